@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "platform/assets/bundle.h"
+
+namespace windup {
+
+// The bundles of the streaming folder, opened on demand. An asset's path is "bundle/name", without extension; see
+// Bundle for what makes a type an asset. Assets are immutable, so the Runtimes of one thread may share a library.
+// Game code reaches it through assets.h.
+class AssetLibrary {
+ public:
+  explicit AssetLibrary(std::filesystem::path folder) : folder(std::move(folder)) {}
+
+  const std::filesystem::path& Folder() const { return folder; }
+
+  // Throws AssetError.
+  std::shared_ptr<const Bundle> Open(const std::string& bundleName);
+
+  template <class T>
+  bool Has(std::string_view path) {
+    const Bundle* bundle = BundleOf(path);
+    return bundle && bundle->Has<T>(NameOf(path));
+  }
+
+  // Null, with an error line the first time, when the asset is missing or damaged.
+  template <class T>
+  std::shared_ptr<const T> Load(std::string_view path) {
+    if (Has<T>(path)) return BundleOf(path)->Load<T>(NameOf(path));
+    ReportMissing(std::string(path).append(T::kExtension));
+    return nullptr;
+  }
+
+ private:
+  static std::string_view NameOf(std::string_view path) { return path.substr(path.find('/') + 1); }
+  const Bundle* BundleOf(std::string_view path);
+  void ReportMissing(const std::string& path);
+
+  std::filesystem::path folder;
+  std::map<std::string, std::shared_ptr<const Bundle>, std::less<>> bundles;  // null: it could not be opened
+  std::set<std::string> reported;
+};
+
+}  // namespace windup

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+namespace windup {
+
+inline constexpr float kPhysicsStep = 0.02f;  // seconds
+inline constexpr float kLongestFrame = 0.1f;  // seconds; game time skips the rest of a longer frame
+
+struct FrameTime {
+  std::int64_t frame = 0;
+  double now = 0;   // seconds of game time
+  double real = 0;  // the same without the time scale
+  float delta = 0;
+  float realDelta = 0;
+  float scale = 1;
+};
+
+// The current runtime's clocks.
+namespace Time {
+
+// Seconds of game time since the runtime started.
+float Now();
+// Game time that this frame covers; `kPhysicsStep` during a physics step.
+float Delta();
+// As `Now` and `Delta`, without the time scale.
+float Real();
+float RealDelta();
+std::int64_t Frame();
+// The wall clock, which also runs while the app is paused.
+std::int64_t UnixSeconds();
+
+float Scale();
+void SetScale(float scale);
+
+}  // namespace Time
+}  // namespace windup

@@ -32,3 +32,13 @@ function(windup_program name main)
   target_precompile_headers(${name} REUSE_FROM windup_precompiled)
   add_dependencies(programs ${name})
 endfunction()
+
+# Compiles a text file into TARGET: "built_in/<file name>.h" declares it as windup::built_in::CONSTANT.
+function(windup_built_in_text target constant path)
+  cmake_path(GET path FILENAME name)
+  file(READ ${path} text)
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/built_in/${name}.h @ONLY CONTENT
+       "#pragma once\nnamespace windup::built_in {\ninline constexpr char @constant@[] = R\"text(@text@)text\";\n}\n")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${path})
+  target_include_directories(${target} PRIVATE ${PROJECT_BINARY_DIR}/generated)
+endfunction()

@@ -1,0 +1,30 @@
+#include "platform/assets/asset_library.h"
+
+#include "platform/assets/asset_error.h"
+#include "platform/assets/files.h"
+#include "platform/world/log.h"
+
+namespace windup {
+
+std::shared_ptr<const Bundle> AssetLibrary::Open(const std::string& bundleName) {
+  std::shared_ptr<const Bundle>& bundle = bundles[bundleName];
+  if (!IsContainedName(bundleName)) throw AssetError("\"" + bundleName + "\" is no bundle name");
+  if (!bundle) bundle = std::make_shared<Bundle>(folder / bundleName);
+  return bundle;
+}
+
+const Bundle* AssetLibrary::BundleOf(std::string_view path) {
+  const std::string_view bundleName = path.substr(0, path.find('/'));
+  if (const auto known = bundles.find(bundleName); known != bundles.end()) return known->second.get();
+  try {
+    return Open(std::string(bundleName)).get();
+  } catch (const AssetError&) {
+    return nullptr;
+  }
+}
+
+void AssetLibrary::ReportMissing(const std::string& path) {
+  if (reported.insert(path).second) Log::Error("Missing asset {}", path);
+}
+
+}  // namespace windup

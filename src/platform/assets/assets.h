@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/assets/asset_library.h"
+#include "platform/world/runtime.h"
+
+namespace windup {
+
+// A runtime's way to its library. Unless one is installed with another library, it is the folder "streaming" beside
+// the program, shared by all runtimes of the thread.
+class Assets : public System {
+ public:
+  Assets();
+  explicit Assets(std::shared_ptr<AssetLibrary> library) : library(std::move(library)) {}
+
+  AssetLibrary& Library() const { return *library; }
+
+ private:
+  std::shared_ptr<AssetLibrary> library;
+};
+
+// `LoadAsset<Model>("heroes/scout")`: decoded once; null, with an error line, when it is missing or damaged.
+template <class T>
+std::shared_ptr<const T> LoadAsset(std::string_view path) {
+  return Current<Assets>().Library().Load<T>(path);
+}
+
+template <class T>
+bool HasAsset(std::string_view path) {
+  return Current<Assets>().Library().Has<T>(path);
+}
+
+}  // namespace windup

@@ -1,0 +1,21 @@
+#include "bake/bakers.h"
+
+#include "bake/model/model_baker.h"
+
+namespace windup::bake {
+namespace {
+
+void Copy(Job& job) { job.Emit(job.Source().filename(), job.Read(job.Source())); }
+
+}  // namespace
+
+const std::vector<Baker>& AllBakers() {
+  static const std::vector<Baker> bakers = {
+      {".glb", Copy},
+      {".model", BakeModels, {"tools/bake/kit", "tools/bake/model"}},
+      {".png", Copy},
+  };
+  return bakers;
+}
+
+}  // namespace windup::bake

@@ -33,6 +33,8 @@ class Component : public Referable {
   virtual void OnLateUpdate() {}
   virtual void OnDestroy() {}
   virtual void OnPause(bool /*paused*/) {}
+  // After `Object::ReportMoves`: its object has moved since its pose was last read. It must not read the pose yet.
+  virtual void OnMoved() {}
 
   // From the physics step, with the object of the other collider.
   virtual void OnTriggerEnter(Object& /*other*/) {}

@@ -137,6 +137,8 @@ class Object final : public Referable {
 
   // Differs from an earlier reading if the object has been moved since, also by an ancestor.
   std::uint32_t PoseVersion() const;
+  // Makes its components hear `OnMoved` from now on.
+  void ReportMoves() { reportsMoves = true; }
 
  private:
   friend class World;
@@ -163,6 +165,7 @@ class Object final : public Referable {
   mutable Transform global;
   mutable std::uint32_t poseVersion = 0;
   mutable bool moved = true;
+  bool reportsMoves = false;
 
   Layer layer = kDefaultLayer;
   bool active = true;

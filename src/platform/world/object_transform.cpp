@@ -65,6 +65,7 @@ std::uint32_t Object::PoseVersion() const {
 // The descendants of a moved object are always marked too.
 void Object::MarkMoved() {
   if (std::exchange(moved, true)) return;
+  if (reportsMoves) ForEachComponent([](Component& component) { component.OnMoved(); });
   for (Object* child : children) child->MarkMoved();
 }
 

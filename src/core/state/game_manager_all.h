@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/state/daily_reward.h"
+#include "core/state/user.h"
+#include "heroes/character_config.h"
+#include "platform/world/engine.h"
+#include "protocol/backend/records.h"
+
+namespace windup {
+
+// Everything that outlives a scene: the player, the title's tuning, the catalog, and the operations on the account.
+class GameManagerAll : public Component {
+ public:
+  static inline Instance<GameManagerAll> instan;
+  static constexpr char version[] = "2.2.0";
+  // The preference keys of the equipment. Their order is not that of the hero ids.
+  static constexpr std::array heros = {"Dovadar", "Heavy", "Sniper",  "Spy",  "Engineer",
+                                       "Pyro",    "Scout", "Soldier", "Medic"};
+
+  void OnCreate() override;
+  void OnStart() override;
+
+  void SetCharacterLastUse(int id);
+  void SetCharacterEquipment(const std::string& heroName);
+  bool ItemBought(std::string_view itemID) const;
+  // Null if the catalog has no such item.
+  const protocol::CatalogItem* FindItem(std::string_view itemID) const;
+  const std::string& GetARandomName() const { return Random::Pick(names); }
+
+  // Title data
+
+  // Takes the keys in their fixed order, and stops at the first that is missing or unreadable.
+  void ReadTitleData(const protocol::TextMap& data);
+
+  // Rewards
+
+  bool IsShowAds() const { return QC == 1; }
+
+  User user;
+  std::vector<std::string> names;               // for bots
+  std::vector<protocol::CatalogItem> allItems;  // by ascending id
+  bool itemAssetBundle = false;                 // items come from bundles, not from the resource folders
+  bool showAdsOnDeath = false;
+  int oldScore = 0;         // where the medal screen starts from
+  int toDayOfTheYear = -1;  // the server's, 1 to 366
+
+  // From the lobby to the match
+
+  bool autoMatching = false;          // bots fill the empty places
+  std::vector<int> roomActors;        // ascending
+  std::map<int, int> roomTeamWishes;  // the team that each of them asked for
+
+  // From the title data
+
+  int diamondPerAdsInHome = 0;
+  int diamondDaily = 0;
+  int maxCoinPerMatch = 0;
+  bool showedPanelQC = false;
+  int giveTaunt = 0;
+  int QC = 0;                      // adverts: 0 none, 1 all, 2 no interstitials
+  std::array<int, 8> matchTime{};  // seconds, by `ArenaMode`
+  int maxPlayer = 0;
+  std::string inviteLink;  // "no" for none
+  int maxAdsSpin = 0;
+  int timeAds = 0;  // seconds between advert rewards
+  int priceUnbox = 0;
+  int numberBoxCanGetEndgame = 0;
+  bool showAdsStart = false;
+  ListCharacters listCharacters;
+  std::optional<ListDailyReward> listDailyReward;
+  int timePointKoth = 75;           // seconds
+  std::vector<int> mocScoreMedals;  // ascending score thresholds
+};
+
+}  // namespace windup

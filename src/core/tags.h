@@ -1,0 +1,11 @@
+#pragma once
+
+namespace windup {
+
+inline constexpr char kPlayerTag[] = "Player";    // a hero's body
+inline constexpr char kBulletTag[] = "Bullet";    // a projectile, blast or melee box with a `Damage`
+inline constexpr char kFlameTag[] = "ThrowFire";  // a flame volume with a `Damage`
+inline constexpr char kMedkitTag[] = "Medkit";
+inline constexpr char kAmmoTag[] = "Ammo";
+
+}  // namespace windup

@@ -37,7 +37,7 @@ class ModelPass {
   void Add(const Script& script, const Placement& outer, int node) {
     Walk(script, outer, [&](const Statement& statement, const Placement& placement) {
       if (statement.keyword == "node" || statement.keyword == "bone") return AddNode(statement, placement, node);
-      if (statement.keyword == "on") return Reopen(statement, placement);
+      if (statement.keyword == "on" || statement.keyword == "bind") return Reopen(statement, placement);
       AddTriangles(BuildShape(statement, placement, palette), node);
       Add(statement.children, placement, node);
     });
@@ -64,6 +64,7 @@ class ModelPass {
     const int node = model.FindNode(NodeName(statement, placement));
     if (node == kNoNode) statement.Fail("there is no node " + NodeName(statement, placement));
     placement.matrix = (placement.leftSide ? kMirrorX : Mat4(1)) * Placement().Inside(statement).matrix;
+    if (statement.keyword == "bind") placement.matrix = glm::inverse(model.RestMatrix(node)) * placement.matrix;
     Add(statement.children, placement, node);
   }
 

@@ -10,6 +10,7 @@ namespace windup::bake {
 //   node NAME   a node; the shapes below it are its mesh
 //   bone NAME   a node; the shapes below it follow it as part of the one skinned mesh, "body"
 //   on NAME     more for a node made earlier, in that node's space
+//   bind NAME   the same, in the model's space
 // In a mirrored copy, names that end in _r and _l change sides. Shapes outside any node go on a node "mesh".
 Model BuildModel(const Statement& statement, const Palette& palette);
 

@@ -131,6 +131,7 @@ struct RoomJoined {
   }
 };
 
+// Answers every LeaveRoom.
 struct RoomLeft {};
 
 struct MemberJoined {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,5 +33,10 @@ constexpr std::uint32_t NameHash(std::string_view name) {
 
 // Whether the text is well-formed UTF-8 without control characters.
 bool IsPlainText(std::string_view text);
+// The characters of the text that are plain, as many as fit in `limit` bytes.
+std::string ToPlainText(std::string_view text, std::size_t limit);
+
+// No coordinate of a position on the wire is further from the origin.
+constexpr float kWorldLimit = 100'000;
 
 }  // namespace windup::protocol

@@ -53,7 +53,11 @@ class WireReader {
   void Get(std::uint32_t& value) { GetFixed(value); }
   void Get(char& value) { value = static_cast<char>(Read<std::uint8_t>()); }
   void Get(bool& value) { value = ReadBelow(2); }
-  void Get(glm::vec3& value) { (*this)(value.x, value.y, value.z); }
+
+  void Get(glm::vec3& value) {
+    (*this)(value.x, value.y, value.z);
+    Require(glm::all(glm::lessThanEqual(glm::abs(value), glm::vec3(kWorldLimit))));
+  }
 
   void Get(float& value) {
     value = std::bit_cast<float>(Read<std::uint32_t>());

@@ -37,7 +37,6 @@ void Relay::Handle(RelaySession& session, const request::JoinRoom& request) {
 }
 
 void Relay::Handle(RelaySession& session, const request::LeaveRoom&) {
-  if (!session.room) return;
   LeaveRoom(session, true);
   session.Send(event::RoomLeft{});
 }

@@ -11,12 +11,16 @@ struct IkGoals {
     Quat rotation = kNoRotation;
     float positionWeight = 0;
     float rotationWeight = 0;
+
+    bool HasWeight() const { return positionWeight > 0 || rotationWeight > 0; }
   };
 
   Hand leftHand;
   Hand rightHand;
   Vec3 lookAt = kZero;
   float lookWeight = 0;
+
+  bool HasWeight() const { return leftHand.HasWeight() || rightHand.HasWeight() || lookWeight > 0; }
 };
 
 }  // namespace windup

@@ -5,8 +5,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "platform/storage/atomic_file.h"
 #include "platform/world/log.h"
+#include "protocol/atomic_file.h"
 
 namespace windup {
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,11 @@ struct GrantCurrencyCall {
 struct RunScriptCall {
   static constexpr char kPath[] = "/v1/script";
   using Result = ScriptResult;
+
+  static RunScriptCall Of(std::string name, std::optional<int> inputValue = {}) {
+    return {std::move(name), inputValue ? TextMap{{"inputValue", std::to_string(*inputValue)}} : TextMap{}};
+  }
+
   std::string name;
   TextMap parameters;  // empty, or {"inputValue": a decimal integer}
 };

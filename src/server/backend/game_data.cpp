@@ -1,10 +1,9 @@
 #include "server/backend/game_data.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "built_in/catalog.json.h"
+#include "protocol/atomic_file.h"
 #include "server/backend/data_checks.h"
 #include "server/backend/text_rules.h"
 
@@ -19,8 +18,7 @@ constexpr std::string_view kItemClasses[] = {"dance", "helmet", "misc", "p_weapo
 
 std::string ReadFileOr(const std::filesystem::path& path, const char* fallback) {
   if (!std::filesystem::exists(path)) return fallback;
-  std::ifstream file(path);
-  const std::string text(std::istreambuf_iterator<char>(file), {});
+  const std::string text = ReadWholeFile(path).value_or("");
   Require(!text.empty(), path.filename().string() + ": it is empty or cannot be read");
   return text;
 }

@@ -1,9 +1,11 @@
-#include "platform/storage/atomic_file.h"
+#include "protocol/atomic_file.h"
 
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace windup {
@@ -36,6 +38,14 @@ std::error_code WriteAtomically(const std::filesystem::path& file, std::string_v
   if (!error) std::filesystem::rename(draft, file, error);
   if (error) unlink(draft.c_str());
   return error;
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
+  const std::ifstream stream(file, std::ios::binary);
+  if (!stream) return std::nullopt;
+  std::ostringstream content;
+  content << stream.rdbuf();
+  return content.str();
 }
 
 }  // namespace windup

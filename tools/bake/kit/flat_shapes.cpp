@@ -48,7 +48,7 @@ Hull Box(const ShapeLine& line) {
   const float room = std::min({half.x, half.y, half.z});
   const float bevel = std::min(line.Bevel(std::min(room / 4, 0.2f)), room);
   const Vec2 taper = line.statement.Vector2("taper", Vec2(1));
-  const int steps = line.Count("steps", 1);
+  const int steps = line.CurveSteps("steps", 1);
   const Vec3 core = half - bevel;
 
   std::vector<Ring> rings;

@@ -8,6 +8,12 @@
 
 namespace windup::bake {
 
+enum class Grade {
+  Coarse,  // to be seen from afar: fewer sides, no bevels and no tiny shapes
+  Normal,
+  Fine,  // to be seen from close by: round shapes have twice the sides
+};
+
 // What a statement inherits from those round it, and changes with its own options:
 //   at=X,Y,Z  turn=PITCH,YAW,ROLL  out=DISTANCE (along its z, after turning)  scale=X,Y,Z
 //   color=NAME  finish=paint|glow|glass  detail=FACTOR
@@ -16,7 +22,7 @@ struct Placement {
   std::string color;  // of the shapes that name none
   Finish finish = Finish::Paint;
   float detail = 1;       // scales the number of sides of round shapes
-  bool coarse = false;    // to be seen from afar: no bevels and no tiny shapes
+  Grade grade = Grade::Normal;
   bool leftSide = false;  // inside the mirrored copy of a `mirror x`
 
   Placement Inside(const Statement& statement) const;

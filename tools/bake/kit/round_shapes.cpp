@@ -65,7 +65,7 @@ Hull Ellipsoid(const ShapeLine& line, float sweep, std::string_view defaultAxis)
   const Quat axis = AxisOf(line, defaultAxis);
   const Vec3 across = glm::abs(glm::inverse(axis) * radii);
   const int sides = line.Sides((across.x + across.z) / 2);
-  const float stepsPerDegree = line.statement.Find("rings") ? line.Count("rings", 1) / sweep : (sides + 1) / 360.f;
+  const float stepsPerDegree = line.statement.Find("rings") ? line.CurveSteps("rings", 1) / sweep : (sides + 1) / 360.f;
   const auto steps = [&](float degrees) { return std::max(1, static_cast<int>(std::round(degrees * stepsPerDegree))); };
 
   Path profile;
@@ -110,7 +110,7 @@ Hull Capsule(const ShapeLine& line) {
 
 Hull Torus(const ShapeLine& line) {
   const float radius = line.Size2().x, thickness = line.Size2().y;
-  const int steps = std::max(3, line.Count("rings", thickness < 0.1f ? 4 : 6));
+  const int steps = std::max(3, line.CurveSteps("rings", thickness < 0.1f ? 4 : 6));
   Path profile;
   for (int step = 0; step <= steps; ++step) {
     const Vec2 round = OnCircle(static_cast<float>(step % steps) / steps) * thickness;

@@ -12,7 +12,13 @@ constexpr float kSidesAtRadiusOne = 17;
 constexpr int kFewestSides = 4;
 constexpr int kMostSides = 24;
 constexpr int kMostCount = 256;
-constexpr float kCoarseDetail = 0.55f;
+constexpr float kCoarseShare = 0.55f;
+constexpr int kFineFactor = 2;
+constexpr float kSmoothCrease = 45;  // with a lower one, a shape is meant to show its facets
+
+int EvenSides(float wanted) {
+  return static_cast<int>(std::round(glm::clamp<float>(wanted, kFewestSides, kMostCount) / 2)) * 2;
+}
 
 }  // namespace
 
@@ -61,30 +67,31 @@ Paint ShapeLine::PaintOf(const Value& color) const {
 
 Paint ShapeLine::Striped(Paint paint, int side) const {
   const Value* stripes = statement.Find("stripes");
-  return stripes && side / std::max(1, statement.Integer("stripe", 1)) % 2 ? PaintOf(*stripes) : paint;
+  return stripes && side / CurveSteps("stripe", 1) % 2 ? PaintOf(*stripes) : paint;
 }
 
 int ShapeLine::Sides(float radius) const {
-  const float thinning = placement.coarse ? kCoarseDetail : 1;
-  if (const Value* given = statement.Find("sides")) {
-    const int sides = std::clamp(given->Integer(), 3, kMostCount);
-    return std::min(sides, std::max(kFewestSides, static_cast<int>(std::round(sides * thinning / 2)) * 2));
-  }
   const float placedRadius = radius * std::cbrt(std::abs(glm::determinant(placement.matrix)));
-  const float wanted = std::min<float>(kSidesAtRadiusOne * std::sqrt(placedRadius), kMostSides);
-  const float pairs = std::min<float>(wanted * placement.detail * thinning, kMostCount) / 2;
-  return std::max(kFewestSides, static_cast<int>(std::round(pairs)) * 2);
+  const float wanted = std::min<float>(kSidesAtRadiusOne * std::sqrt(placedRadius), kMostSides) * placement.detail;
+  const int sides = std::clamp(statement.Integer("sides", EvenSides(wanted)), 3, kMostCount);
+  if (placement.grade == Grade::Coarse) return std::min(sides, EvenSides(sides * kCoarseShare));
+  const bool sidesShow = statement.Find("crease") && statement.Get("crease").Number() < kSmoothCrease;
+  return placement.grade == Grade::Fine && !sidesShow ? sides * kFineFactor : sides;
 }
 
 int ShapeLine::Count(std::string_view key, int fallback) const {
   const int count = std::clamp(statement.Integer(key, fallback), 1, kMostCount);
-  return placement.coarse ? (count + 1) / 2 : count;
+  return placement.grade == Grade::Coarse ? (count + 1) / 2 : count;
+}
+
+int ShapeLine::CurveSteps(std::string_view key, int fallback) const {
+  return Count(key, fallback) * (placement.grade == Grade::Fine ? kFineFactor : 1);
 }
 
 float ShapeLine::Bevel(float fallback) const {
   const float bevel = std::max(0.f, statement.Number("bevel", fallback));
   constexpr float kVisibleFromAfar = 0.1f;
-  return placement.coarse && bevel < kVisibleFromAfar ? 0 : bevel;
+  return placement.grade == Grade::Coarse && bevel < kVisibleFromAfar ? 0 : bevel;
 }
 
 }  // namespace windup::bake

@@ -34,6 +34,8 @@ class ShapeLine {
   int Sides(float radius) const;
   // A count from an option, halved for the far mesh.
   int Count(std::string_view key, int fallback) const;
+  // The same, but also doubled for the fine mesh.
+  int CurveSteps(std::string_view key, int fallback) const;
   float Bevel(float fallback) const;
 
   const Statement& statement;

@@ -47,7 +47,8 @@ Triangles BuildShape(const Statement& statement, const Placement& placement, con
   Triangles triangles = hull.Triangulate(statement.Number("crease", kind.crease), statement.Number("inside", 0) != 0);
   if (const Value* top = statement.Find("fade")) Fade(triangles, palette.Get(*top));
   Transform(triangles, placement.matrix);
-  if (placement.coarse && IsLostFromAfar(triangles)) return {};
+  const bool alwaysKept = statement.Number("keep", 0) != 0;
+  if (placement.grade == Grade::Coarse && !alwaysKept && IsLostFromAfar(triangles)) return {};
   return triangles;
 }
 

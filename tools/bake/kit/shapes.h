@@ -21,7 +21,7 @@ namespace windup::bake {
 //   plate COLOR X,Y X,Y ...      one flat face towards +z; smooth=STEPS
 //   disc COLOR RADIUS|X,Y        one flat face towards +z
 // Round shapes stand along y, or axis=x|z, and take sides= and stripes=COLOR (stripe= sides wide).
-// All take crease=DEGREES, inside=1, and fade=COLOR, to which they blend from bottom to top.
+// All take crease=DEGREES, inside=1, keep=1 (in the far mesh, however small) and fade=COLOR (at its top).
 bool IsShape(const Statement& statement);
 
 // `placement` is the statement's own, as Walk gives it. Children are not included.

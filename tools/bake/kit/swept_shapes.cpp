@@ -73,14 +73,14 @@ Path Smoothed(const Path& path, int steps, bool closed) {
 
 Hull Tube(const ShapeLine& line) {
   const Path points = line.Points(2, 3, 4, line.statement.Number("radius", kDefaultRadius));
-  return Sweep(line, Smoothed(points, line.Count("smooth", 1), false), line.statement.Text("ends", "round"));
+  return Sweep(line, Smoothed(points, line.CurveSteps("smooth", 1), false), line.statement.Text("ends", "round"));
 }
 
 Hull Spring(const ShapeLine& line) {
   const float radius = line.Size2().x, height = line.Size2().y;
   const float turns = glm::clamp(line.statement.Number("turns", 4), 1.f, 100.f);
   const float wire = line.statement.Number("radius", radius / 4);
-  const int steps = static_cast<int>(turns * std::max(4, line.Count("steps", 7)));
+  const int steps = static_cast<int>(turns * std::max(4, line.CurveSteps("steps", 7)));
   Path path;
   for (int step = 0; step <= steps; ++step) {
     const float share = static_cast<float>(step) / steps;

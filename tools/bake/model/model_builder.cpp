@@ -24,8 +24,8 @@ std::string NodeName(const Statement& statement, const Placement& placement) {
 // One pass over a model's statements, at one level of detail.
 class ModelPass {
  public:
-  ModelPass(const Statement& statement, const Palette& palette, bool coarse) : palette(palette) {
-    Add(statement.children, Placement{.coarse = coarse}.Inside(statement), kNoNode);
+  ModelPass(const Statement& statement, const Palette& palette, Grade grade) : palette(palette) {
+    Add(statement.children, Placement{.grade = grade}.Inside(statement), kNoNode);
     if (!meshes[kNoNode].empty()) AddMeshNode("mesh", meshes[kNoNode]);
     if (!body.empty()) AddMeshNode("body", body).skin = std::make_shared<Skin>(skin);
   }
@@ -90,15 +90,15 @@ class ModelPass {
 
 }  // namespace
 
-Model BuildModel(const Statement& statement, const Palette& palette) {
-  ModelPass near(statement, palette, false);
+Model BuildModel(const Statement& statement, const Palette& palette, Grade grade) {
+  ModelPass near(statement, palette, grade);
   Model& model = near.model;
   for (int i = 0; i < std::ssize(model.nodes); ++i)
     model.nodes[i].mesh = Weld(near.meshes[i], palette, model.materials);
   if (model.nodes.empty()) statement.Fail("the model is empty");
   if (statement.Number("far", 0) == 0) return model;
 
-  ModelPass far(statement, palette, true);
+  ModelPass far(statement, palette, Grade::Coarse);
   for (int i = 0; i < std::ssize(far.model.nodes); ++i) {
     model.nodes[model.FindNode(far.model.nodes[i].name)].farMesh = Weld(far.meshes[i], palette, model.materials);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bake/kit/placement.h"
 #include "bake/text/palette.h"
 #include "bake/text/statement.h"
 #include "platform/assets/model.h"
@@ -12,6 +13,6 @@ namespace windup::bake {
 //   on NAME     more for a node made earlier, in that node's space
 //   bind NAME   the same, in the model's space
 // In a mirrored copy, names that end in _r and _l change sides. Shapes outside any node go on a node "mesh".
-Model BuildModel(const Statement& statement, const Palette& palette);
+Model BuildModel(const Statement& statement, const Palette& palette, Grade grade = Grade::Normal);
 
 }  // namespace windup::bake

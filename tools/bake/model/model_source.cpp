@@ -22,22 +22,27 @@ ModelSource::ModelSource(Job& job) : palette(job.Colors()) {
   for (const Statement& statement : script) {
     const std::string& name = statement.Arg(0).text;
     if (statement.keyword == "model") {
-      models.emplace_back(name, known[name] = BuildModel(statement, palette));
+      models.emplace_back(name, BuildModel(statement, palette));
+      known[name] = BuildModel(statement, palette, Grade::Fine);
+      if (statement.Number("fine", 0) != 0) models.emplace_back(name + "_fine", known[name]);
+    } else if (statement.keyword == "sketch") {
+      known[name] = BuildModel(statement, palette, Grade::Fine);
     } else if (statement.keyword == "picture") {
       pictures.emplace_back(name, Draw(statement));
     } else if (statement.keyword == "load") {
       for (const Statement& other : job.ReadScript(name)) {
-        if (other.keyword == "model") known[other.Arg(0).text] = BuildModel(other, palette);
+        if (other.keyword == "model") known[other.Arg(0).text] = BuildModel(other, palette, Grade::Fine);
       }
     } else {
-      statement.Fail("expected model, picture or load");
+      statement.Fail("expected model, sketch, picture or load");
     }
   }
   RejectUnreadOptions(script);
 }
 
 Image ModelSource::Draw(const Statement& picture) const {
-  const Color teamColor = palette.Get(Value{"team_" + picture.Text("team", "red"), picture.where});
+  const std::string team = picture.Text("team", "red");
+  const Color teamColor = palette.Get(Value{team == "red" || team == "blue" ? "team_" + team : team, picture.where});
   Triangles triangles;
   for (const Statement& show : picture.children) {
     const Triangles shown = Show(show, teamColor);

@@ -49,7 +49,7 @@ PreviewSheet PreviewModels(Job& job, const std::string& only) {
   std::vector<Image> tiles;
   std::string summary;
   for (const auto& [name, model] : source.models) {
-    if (!only.empty() && name != only) continue;
+    if (only.empty() ? name.ends_with("_fine") || model.TriangleCount() == 0 : name != only) continue;
     const auto [low, high] = BoundsOf(Flatten(model));
     summary += fmt::format("{}: {} triangles, {} from afar; {:.2f} x {:.2f} x {:.2f}\n", name, model.TriangleCount(),
                            Flatten(model, true).size(), high.x - low.x, high.y - low.y, high.z - low.z);

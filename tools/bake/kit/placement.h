@@ -21,7 +21,7 @@ struct Placement {
   Mat4 matrix{1};
   std::string color;  // of the shapes that name none
   Finish finish = Finish::Paint;
-  float detail = 1;       // scales the number of sides of round shapes
+  float detail = 1;  // scales the number of sides of round shapes
   Grade grade = Grade::Normal;
   bool leftSide = false;  // inside the mirrored copy of a `mirror x`
 

@@ -1,0 +1,96 @@
+#include "server/host/host.h"
+
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "protocol/atomic_file.h"
+#include "protocol/relay/enet_transport.h"
+#include "protocol/secrets.h"
+#include "server/relay/relay.h"
+
+namespace windup::server {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kRelayPatience = 0.05;  // seconds; also the longest that stopping waits for the relay
+
+protocol::TicketKey LoadTicketKey(const fs::path& file, bool mayCreate) {
+  protocol::TicketKey key;
+  if (!fs::exists(file)) {
+    if (!mayCreate) throw std::runtime_error(fmt::format("Copy the backend's ticket key to {}", file.string()));
+    const std::error_code error = WriteAtomically(file, protocol::RandomHex(key.bytes.size()) + "\n");
+    if (error) throw std::system_error(error, file);
+  }
+  const std::string text = ReadWholeFile(file).value_or("");
+  const std::string bytes = protocol::FromHex(text.substr(0, text.find('\n'))).value_or("");
+  if (bytes.size() != key.bytes.size()) throw std::runtime_error(fmt::format("{} is damaged", file.string()));
+  std::ranges::copy(bytes, key.bytes.begin());
+  return key;
+}
+
+// The best guess at this machine's address on its network.
+std::string FirstNetworkAddress() {
+  char text[INET_ADDRSTRLEN] = "127.0.0.1";
+  ifaddrs* all = nullptr;
+  if (getifaddrs(&all) != 0) return text;
+  for (const ifaddrs* one = all; one; one = one->ifa_next) {
+    const bool usable = (one->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING;
+    if (!usable || !one->ifa_addr || one->ifa_addr->sa_family != AF_INET) continue;
+    inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(one->ifa_addr)->sin_addr, text, sizeof text);
+    break;
+  }
+  freeifaddrs(all);
+  return text;
+}
+
+std::string PublicHost(const HostSettings& settings) {
+  if (!settings.publicHost.empty()) return settings.publicHost;
+  return settings.listen == "0.0.0.0" ? FirstNetworkAddress() : settings.listen;
+}
+
+}  // namespace
+
+Host::Host(HostSettings given) : settings(std::move(given)) {
+  if (fs::create_directories(settings.dataFolder)) fs::permissions(settings.dataFolder, fs::perms::owner_all);
+  settings.backend.ticketKey = LoadTicketKey(settings.dataFolder / "ticket.key", settings.runBackend);
+  if (settings.runRelay) StartRelay();
+  if (settings.runBackend) StartBackend();
+}
+
+void Host::StartRelay() {
+  protocol::EnetListener listener =
+      protocol::ListenOnUdp(settings.listen, static_cast<std::uint16_t>(settings.relayPort));
+  settings.relayPort = listener.port;
+  const RelaySettings relaySettings{.log = [](std::string_view line) { spdlog::info("Relay: {}", line); }};
+  auto relay = std::make_unique<Relay>(std::move(listener.transport), clock, settings.backend.ticketKey, relaySettings);
+  relayThread = std::jthread([relay = std::move(relay)](const std::stop_token& stop) {
+    while (!stop.stop_requested()) relay->Service(kRelayPatience);
+  });
+}
+
+void Host::StartBackend() {
+  BackendSettings own = settings.backend;
+  own.database = settings.database.empty() ? (settings.dataFolder / "accounts.db").string() : settings.database;
+  if (own.relay.port == 0) own.relay.port = settings.relayPort;
+  backend = std::make_unique<BackendService>(std::move(own), GameData::Load(settings.dataFolder), clock);
+
+  const std::optional<TlsIdentity> tls = ChooseTls();
+  front = std::make_unique<HttpFront>(*backend,
+                                      HttpSettings{settings.listen, settings.backendPort, tls, settings.httpWorkers});
+  address = {tls.has_value(), PublicHost(settings), front->Port(), tls ? tls->KeyToPin() : ""};
+}
+
+std::optional<TlsIdentity> Host::ChooseTls() const {
+  if (!settings.certificateFile.empty()) return TlsIdentity(settings.certificateFile, settings.keyFile);
+  const bool local = protocol::IsLoopback(settings.listen) && protocol::IsLoopback(PublicHost(settings));
+  if (local && !settings.tlsOnLoopback) return std::nullopt;
+  return TlsIdentity::SelfSigned(settings.dataFolder);
+}
+
+}  // namespace windup::server

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "protocol/backend/server_address.h"
+#include "protocol/clock.h"
+#include "server/backend/backend_service.h"
+#include "server/backend/http/http_front.h"
+#include "server/host/host_settings.h"
+
+namespace windup::server {
+
+// Runs the backend and the relay on real sockets and threads of their own, for as long as it lives.
+class Host {
+ public:
+  // Throws with a message for the operator if either cannot start.
+  explicit Host(HostSettings settings);
+
+  // What players pass to `--server`. Nothing if only the relay runs.
+  const std::optional<protocol::ServerAddress>& Address() const { return address; }
+  int RelayPort() const { return settings.relayPort; }
+
+ private:
+  void StartRelay();
+  void StartBackend();
+  std::optional<TlsIdentity> ChooseTls() const;
+
+  HostSettings settings;
+  SystemClock clock;
+  std::jthread relayThread;
+  std::unique_ptr<BackendService> backend;
+  std::unique_ptr<HttpFront> front;
+  std::optional<protocol::ServerAddress> address;
+};
+
+}  // namespace windup::server

@@ -1,5 +1,6 @@
 #include "bake/bakers.h"
 
+#include "bake/map/map_baker.h"
 #include "bake/model/model_baker.h"
 
 namespace windup::bake {
@@ -12,6 +13,7 @@ void Copy(Job& job) { job.Emit(job.Source().filename(), job.Read(job.Source()));
 const std::vector<Baker>& AllBakers() {
   static const std::vector<Baker> bakers = {
       {".glb", Copy},
+      {".map", BakeMap, {"tools/bake/kit", "tools/bake/map"}},
       {".model", BakeModels, {"tools/bake/kit", "tools/bake/model"}},
       {".png", Copy},
   };

@@ -97,4 +97,26 @@ Hull Disc(const ShapeLine& line) {
   return hull;
 }
 
+Hull Ribbon(const ShapeLine& line) {
+  const bool closed = line.statement.Number("closed", 0) != 0;
+  const float half = line.statement.Get("width").Number() / 2;
+  const Path path = Smoothed(line.Points(2, 2, 2), line.Count("smooth", 1), closed);
+  Ring middle;
+  for (const auto& point : path) middle.push_back(point.numbers);
+  // An open end goes straight on, and so is cut square.
+  if (!closed) {
+    middle.insert(middle.begin(), 2.f * middle[0] - middle[1]);
+    middle.push_back(2.f * middle.back() - middle[middle.size() - 2]);
+  }
+  const Ring left = Inset(middle, half, 0), right = Inset(middle, -half, 0);
+
+  Hull hull;
+  for (size_t leg = 0; leg + !closed < path.size(); ++leg) {
+    const size_t from = leg + !closed, to = (from + 1) % middle.size();
+    const Paint paint = line.Striped(path[(leg + 1) % path.size()].paint, static_cast<int>(leg));
+    hull.AddFace({right[from], right[to], left[to], left[from]}, paint);
+  }
+  return hull;
+}
+
 }  // namespace windup::bake

@@ -23,6 +23,7 @@ Hull Box(const ShapeLine& line);
 Hull Extrude(const ShapeLine& line);
 Hull Plate(const ShapeLine& line);
 Hull Disc(const ShapeLine& line);
+Hull Ribbon(const ShapeLine& line);
 
 using Path = std::vector<ShapeLine::Point>;
 

@@ -14,10 +14,10 @@ struct Kind {
 };
 
 const std::map<std::string, Kind> kKinds = {
-    {"ball", {Ball, 120}},  {"box", {Box, 60}},    {"capsule", {Capsule, 120}},  {"cone", {Cone, 80}},
-    {"disc", {Disc, 0}},    {"dome", {Dome, 120}}, {"cylinder", {Cylinder, 75}}, {"extrude", {Extrude, 55}},
-    {"lathe", {Lathe, 75}}, {"plate", {Plate, 0}}, {"spring", {Spring, 130}},    {"torus", {Torus, 130}},
-    {"tube", {Tube, 125}},
+    {"ball", {Ball, 120}},  {"box", {Box, 60}},      {"capsule", {Capsule, 120}},  {"cone", {Cone, 80}},
+    {"disc", {Disc, 0}},    {"dome", {Dome, 120}},   {"cylinder", {Cylinder, 75}}, {"extrude", {Extrude, 55}},
+    {"lathe", {Lathe, 75}}, {"plate", {Plate, 0}},   {"spring", {Spring, 130}},    {"torus", {Torus, 130}},
+    {"tube", {Tube, 125}},  {"ribbon", {Ribbon, 0}},
 };
 
 void Fade(Triangles& triangles, Color top) {

@@ -20,6 +20,7 @@ namespace windup::bake {
 //   extrude COLOR X,Y X,Y ...    depth= (along z) bevel= smooth=STEPS cap=COLOR
 //   plate COLOR X,Y X,Y ...      one flat face towards +z; smooth=STEPS
 //   disc COLOR RADIUS|X,Y        one flat face towards +z
+//   ribbon COLOR X,Y X,Y ...     a flat band towards +z; width= smooth=STEPS closed=1 stripes=COLOR
 // Round shapes stand along y, or axis=x|z, and take sides= and stripes=COLOR (stripe= sides wide).
 // All take crease=DEGREES, inside=1, keep=1 (in the far mesh, however small) and fade=COLOR (at its top).
 bool IsShape(const Statement& statement);

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <iterator>
 #include <limits>
 #include <map>
-#include <numeric>
+
+#include "bake/map/ray_tracer.h"
 
 namespace windup::bake {
 namespace {
@@ -55,28 +57,26 @@ void ChooseAxes(Chart& chart) {
   }
 }
 
-std::vector<Chart> GrowCharts(std::span<const Face> faces) {
+std::vector<Chart> GrowCharts(std::vector<const Face*> faces) {
+  std::ranges::stable_sort(faces, std::greater(), &Face::Area);
   std::map<Edge, std::vector<int>> facesAt;
   for (int index = 0; index < std::ssize(faces); ++index) {
-    for (int edge = 0; edge < 3; ++edge) facesAt[EdgeOf(faces[index], edge)].push_back(index);
+    for (int edge = 0; edge < 3; ++edge) facesAt[EdgeOf(*faces[index], edge)].push_back(index);
   }
-  std::vector<int> largestFirst(faces.size());
-  std::iota(largestFirst.begin(), largestFirst.end(), 0);
-  std::ranges::stable_sort(largestFirst, std::greater(), [&](int index) { return faces[index].Area(); });
 
   std::vector<Chart> charts;
   std::vector<bool> taken(faces.size());
-  for (const int seed : largestFirst) {
+  for (size_t seed = 0; seed < faces.size(); ++seed) {
     if (taken[seed]) continue;
     taken[seed] = true;
-    Chart& chart = charts.emplace_back(Chart{{&faces[seed]}});
+    Chart& chart = charts.emplace_back(Chart{{faces[seed]}});
     for (size_t next = 0; next < chart.faces.size(); ++next) {
       for (int edge = 0; edge < 3; ++edge) {
         for (const int other : facesAt[EdgeOf(*chart.faces[next], edge)]) {
-          if (taken[other] || faces[other].finish != faces[seed].finish) continue;
-          if (glm::dot(faces[other].Normal(), faces[seed].Normal()) < kLeastAlignment) continue;
+          if (taken[other] || faces[other]->surface != faces[seed]->surface) continue;
+          if (glm::dot(faces[other]->Normal(), faces[seed]->Normal()) < kLeastAlignment) continue;
           taken[other] = true;
-          chart.faces.push_back(&faces[other]);
+          chart.faces.push_back(faces[other]);
         }
       }
     }
@@ -85,8 +85,36 @@ std::vector<Chart> GrowCharts(std::span<const Face> faces) {
   return charts;
 }
 
+bool Spans(const Chart& chart, const Face& face) {
+  constexpr float kSlack = 0.01f;
+  return std::ranges::all_of(face.points, [&](Vec3 point) {
+    const Vec2 flat = Vec2(glm::dot(point, chart.across), glm::dot(point, chart.down)) - chart.start;
+    return glm::distance(flat, glm::clamp(flat, Vec2(0), chart.extent)) < kSlack;
+  });
+}
+
+// Gives each painted face to the chart that it lies on, and returns those that lie on none.
+std::vector<const Face*> ApplyPaint(std::span<const Face> faces, std::vector<Chart>& charts) {
+  constexpr float kThickestPaint = 0.3f;
+  constexpr float kParallel = 0.99f;
+  std::vector<Chart*> chartOf(faces.size());
+  for (Chart& chart : charts) {
+    for (const Face* face : chart.faces) chartOf[face - faces.data()] = &chart;
+  }
+  const RayTracer bare(faces, [](const Surface& surface) { return !surface.painted; });
+  std::vector<const Face*> loose;
+  for (const Face& face : faces) {
+    if (!face.surface.painted) continue;
+    const auto hit = bare.Nearest(face.Center(), -face.Normal(), kThickestPaint);
+    const bool flat = hit && !face.surface.glows && glm::dot(hit->face->Normal(), face.Normal()) > kParallel;
+    Chart* host = flat ? chartOf[hit->face - faces.data()] : nullptr;
+    (host && Spans(*host, face) ? host->paint : loose).push_back(&face);
+  }
+  return loose;
+}
+
 float Importance(const Chart& chart, const Bounds& arena) {
-  if (chart.faces.front()->finish.glows) return 0;
+  if (chart.faces.front()->surface.glows) return 0;
   Bounds bounds;
   for (const Face* face : chart.faces) {
     for (const Vec3& point : face->points) bounds.Add(point);
@@ -131,7 +159,12 @@ Vec2 Chart::TexelOf(Vec3 point) const {
 }
 
 Atlas LayOutAtlas(std::span<const Face> faces, const Bounds& arena) {
-  Atlas atlas{.charts = GrowCharts(faces)};
+  std::vector<const Face*> bare;
+  for (const Face& face : faces) {
+    if (!face.surface.painted) bare.push_back(&face);
+  }
+  Atlas atlas{.charts = GrowCharts(bare)};
+  std::ranges::move(GrowCharts(ApplyPaint(faces, atlas.charts)), std::back_inserter(atlas.charts));
   SizeCharts(atlas.charts, arena);
   // A power of two each way is the quickest to sample.
   atlas.size = {kAtlasWidth, std::bit_ceil(static_cast<unsigned>(Pack(atlas.charts)))};

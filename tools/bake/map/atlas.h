@@ -12,9 +12,10 @@ namespace windup::bake {
 // lie on the chart's outline, so filtering never reaches into a neighbour.
 struct Chart {
   std::vector<const Face*> faces;
-  Vec3 across{0}, down{0};        // its axes in the world
-  Vec2 start{0}, extent{0};       // along those axes, in units
-  glm::ivec2 corner{0}, size{0};  // in the lightmap, in texels
+  std::vector<const Face*> paint;  // lies on those faces, and shows their light
+  Vec3 across{0}, down{0};         // its axes in the world
+  Vec2 start{0}, extent{0};        // along those axes, in units
+  glm::ivec2 corner{0}, size{0};   // in the lightmap, in texels
 
   // From (0, 0) to size - 1.
   Vec2 TexelOf(Vec3 point) const;

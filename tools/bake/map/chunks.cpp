@@ -21,10 +21,13 @@ std::tuple<bool, int, int> CellOf(const Chart& chart, const Bounds& arena) {
 
 void Append(const Chart& chart, const Atlas& atlas, const Lighting& lighting, MapChunk& chunk) {
   const auto firstOfChart = std::ssize(chunk.vertices);
-  for (const Face* face : chart.faces) {
+  // The last coat of paint is the top one.
+  std::vector<const Face*> faces(chart.paint.rbegin(), chart.paint.rend());
+  faces.insert(faces.end(), chart.faces.begin(), chart.faces.end());
+  for (const Face* face : faces) {
     for (int corner = 0; corner < 3; ++corner) {
       const Vec3 point = face->points[corner];
-      const float facing = face->finish.glows ? 0 : lighting.Facing(face->normals[corner]);
+      const float facing = lighting.Facing(*face, corner);
       const MapVertex vertex{point, ToBytes({face->colors[corner], facing}),
                              (Vec2(chart.corner) + chart.TexelOf(point) + 0.5f) / Vec2(atlas.size)};
       const auto same = std::find_if(chunk.vertices.begin() + firstOfChart, chunk.vertices.end(), [&](auto& other) {
@@ -48,7 +51,8 @@ std::vector<MapChunk> MergeIntoChunks(const Atlas& atlas, const Lighting& lighti
     std::ranges::stable_sort(charts, {}, [](const Chart* chart) { return chart->extent.x * chart->extent.y; });
     chunks.emplace_back();
     for (const Chart* chart : charts) {
-      if (chunks.back().vertices.size() + 3 * chart->faces.size() > kMostVertices) chunks.emplace_back();
+      if (chunks.back().vertices.size() + 3 * (chart->faces.size() + chart->paint.size()) > kMostVertices)
+        chunks.emplace_back();
       Append(*chart, atlas, lighting, chunks.back());
     }
   }

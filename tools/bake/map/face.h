@@ -8,14 +8,14 @@
 namespace windup::bake {
 
 // How a face takes part in the lighting.
-struct Finish {
+struct Surface {
   bool seen = true;      // false: it only throws its shadow
   bool shades = true;    // it stands between other faces and the sun
   bool painted = false;  // it lies flat on another face, so rays pass through it
   bool glows = false;    // it shows its own colour, unlit
   float mottle = 0;      // 0 to 1: how uneven its colour is, as that of sand or felt
 
-  bool operator==(const Finish&) const = default;
+  bool operator==(const Surface&) const = default;
 };
 
 // One triangle of a map, in world space.
@@ -23,7 +23,7 @@ struct Face {
   std::array<Vec3, 3> points;
   std::array<Vec3, 3> normals;
   std::array<Vec3, 3> colors;
-  Finish finish;
+  Surface surface;
 
   // As long as twice the area.
   Vec3 Cross() const { return glm::cross(points[1] - points[0], points[2] - points[0]); }

@@ -1,5 +1,6 @@
 #include "bake/map/lighting.h"
 
+#include <algorithm>
 #include <array>
 #include <glm/gtc/matrix_transform.hpp>
 #include <numbers>
@@ -11,9 +12,10 @@ constexpr int kPatterns = Lighting::kPatternSide * Lighting::kPatternSide;
 constexpr int kRaysPerTexel = 7;
 constexpr float kOcclusionReach = 11;  // units: what is farther takes no light away, so rooms stay bright
 constexpr float kSunDistance = 600;
-constexpr float kShadeBounce = 0.42f;  // the shares of light that a surface passes on
-constexpr float kSunBounce = 0.8f;
-constexpr Vec3 kLightFromBelow{1.08f, 0.9f, 0.74f};  // of the shade's colour: the warm floor of the room
+constexpr float kShadeBounce = 0.5f;  // the shares of light that a surface passes on
+constexpr float kSunBounce = 0.9f;
+constexpr float kBackdropSun = 0.55f;                // even a wall with its back to the sun is bright in a sunny room
+constexpr Vec3 kLightFromBelow{1.2f, 1.04f, 0.82f};  // of the shade's colour: the warm floor of the room
 
 // Over the half sphere round +z, denser where light counts more.
 const auto kDirections = [] {
@@ -39,12 +41,13 @@ Lighting::Lighting(std::span<const Face> faces, const MapAtmosphere& atmosphere)
     : toSun(atmosphere.toSun),
       sunColor(atmosphere.sunColor),
       shadeColor(atmosphere.shadeColor),
-      solids(faces, [](const Finish& finish) { return finish.seen && !finish.painted; }),
-      shadowCasters(faces, [](const Finish& finish) { return finish.shades && !finish.painted; }) {}
+      solids(faces, [](const Surface& surface) { return surface.seen && !surface.painted; }),
+      shadowCasters(faces, [](const Surface& surface) { return surface.shades && !surface.painted; }) {}
 
-float Lighting::Facing(Vec3 normal) const {
-  const float away = 1 - glm::clamp(glm::dot(normal, toSun), 0.f, 1.f);
-  return 1 - away * away;
+float Lighting::Facing(const Face& face, int corner) const {
+  if (face.surface.glows) return 0;
+  const float away = 1 - Clamp01(glm::dot(face.normals[corner], toSun));
+  return std::max(1 - away * away, face.surface.shades ? 0 : kBackdropSun);
 }
 
 bool Lighting::Sunlit(Vec3 point) const { return !shadowCasters.Blocked(point, toSun, kSunDistance); }
@@ -74,8 +77,8 @@ Vec3 Lighting::OpenLight(Vec3 direction) const {
 }
 
 Vec3 Lighting::Bounce(const Face& face, Vec3 point) const {
-  if (face.finish.glows) return face.colors[0];
-  const float facing = Facing(face.normals[0]);
+  if (face.surface.glows) return face.colors[0];
+  const float facing = Facing(face, 0);
   const float sun = facing > 0 && Sunlit(point) ? facing : 0;
   return face.colors[0] * (shadeColor * kShadeBounce + sunColor * (sun * kSunBounce));
 }

@@ -22,8 +22,8 @@ class Lighting {
 
   Lighting(std::span<const Face> faces, const MapAtmosphere& atmosphere);
 
-  // 0 to 1: how squarely a surface faces the sun, eased so that most of a round thing has one of two tones.
-  float Facing(Vec3 normal) const;
+  // 0 to 1: how squarely a corner faces the sun, eased so that most of a round thing has one of two tones.
+  float Facing(const Face& face, int corner) const;
   bool Sunlit(Vec3 point) const;
   // Sky and bounce. `pattern` is below the square of kPatternSide.
   Ambient AmbientAt(Vec3 point, Vec3 normal, int pattern) const;

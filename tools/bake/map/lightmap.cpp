@@ -61,7 +61,7 @@ class ChartPainter {
   glm::vec4 ColorAt(glm::ivec2 at) const {
     const Texel& texel = texels[IndexOf(at)];
     if (!texel.face) return glm::vec4(0);
-    const float mottle = texel.face->finish.mottle;
+    const float mottle = texel.face->surface.mottle;
     const float shade = mottle > 0 ? 1 - mottle * Unevenness(texel.point) : 1;
     return glm::vec4(texel.ambient, texel.sun) * shade;
   }
@@ -123,7 +123,7 @@ class ChartPainter {
   }
 
   void Light(glm::ivec2 at, Texel& texel) const {
-    if (texel.face->finish.glows) {
+    if (texel.face->surface.glows) {
       texel.ambient = Vec3(1);
       texel.lit = true;
       return;
@@ -158,7 +158,7 @@ class ChartPainter {
 
   void SmoothShadowEdge(glm::ivec2 at, Texel& texel) const {
     constexpr int kSide = 4;
-    constexpr float kSpread = 1.7f;  // texels
+    constexpr float kSpread = 1.4f;  // texels
     bool edge = false;
     ForEachNeighbour(at, [&](const Texel& other) { edge |= other.sun != texel.sun; });
     if (!edge) return;

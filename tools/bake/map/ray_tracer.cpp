@@ -52,10 +52,10 @@ float EntryDistance(const Bounds& bounds, Vec3 origin, Vec3 inverseDirection, fl
 
 }  // namespace
 
-RayTracer::RayTracer(std::span<const Face> faces, bool (*wanted)(const Finish&)) {
+RayTracer::RayTracer(std::span<const Face> faces, bool (*wanted)(const Surface&)) {
   for (const Face& face : faces) {
     const auto& [a, b, c] = face.points;
-    if (wanted(face.finish)) triangles.push_back({a, b - a, c - a, &face});
+    if (wanted(face.surface)) triangles.push_back({a, b - a, c - a, &face});
   }
   if (triangles.empty()) return;
   nodes.emplace_back();

@@ -18,8 +18,8 @@ class RayTracer {
     bool fromBehind;
   };
 
-  // Of the faces, those whose finish is wanted.
-  RayTracer(std::span<const Face> faces, bool (*wanted)(const Finish&));
+  // Of the faces, those whose surface is wanted.
+  RayTracer(std::span<const Face> faces, bool (*wanted)(const Surface&));
 
   // `direction` has length 1.
   std::optional<Hit> Nearest(Vec3 origin, Vec3 direction, float reach) const;

@@ -22,10 +22,7 @@ bool FacesAway(const Face& face, const Bounds& viewpoints) {
 bool CoveredAt(Vec3 point, Vec3 normal, const RayTracer& solids) {
   constexpr float kHair = 0.004f;
   const auto ahead = solids.Nearest(point + normal * kHair, normal, kThickestSolid);
-  if (ahead && (ahead->fromBehind || ahead->distance < kTouching)) return true;
-  // It may stand on a floor that has no underside: looking back from below meets that floor first.
-  const auto behind = solids.Nearest(point + normal * kTouching, -normal, kTouching - kHair);
-  return behind && behind->fromBehind;
+  return ahead && (ahead->fromBehind || ahead->distance < kTouching);
 }
 
 bool Covered(const Face& face, const RayTracer& solids) {
@@ -44,10 +41,10 @@ bool Covered(const Face& face, const RayTracer& solids) {
 }  // namespace
 
 std::vector<Face> VisibleFaces(std::span<const Face> faces, const Bounds& viewpoints) {
-  const RayTracer solids(faces, [](const Finish& finish) { return finish.seen && !finish.painted; });
+  const RayTracer solids(faces, [](const Surface& surface) { return surface.seen && !surface.painted; });
   std::vector<Face> visible;
   for (const Face& face : faces) {
-    if (face.finish.seen && !FacesAway(face, viewpoints) && !Covered(face, solids)) visible.push_back(face);
+    if (face.surface.seen && !FacesAway(face, viewpoints) && !Covered(face, solids)) visible.push_back(face);
   }
   return visible;
 }

@@ -86,6 +86,7 @@ class Evaluator {
     if (Take("(")) return Arguments(1)[0];
     if (Take("sin(")) return std::sin(glm::radians(Arguments(1)[0]));
     if (Take("cos(")) return std::cos(glm::radians(Arguments(1)[0]));
+    if (Take("atan(")) return glm::degrees(std::atan(Arguments(1)[0]));
     if (Take("sqrt(")) return std::sqrt(Arguments(1)[0]);
     if (Take("abs(")) return std::abs(Arguments(1)[0]);
     if (Take("floor(")) return std::floor(Arguments(1)[0]);

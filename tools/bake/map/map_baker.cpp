@@ -1,0 +1,52 @@
+#include "bake/map/map_baker.h"
+
+#include "bake/map/atlas.h"
+#include "bake/map/chunks.h"
+#include "bake/map/lighting.h"
+#include "bake/map/lightmap.h"
+#include "bake/map/map_source.h"
+#include "bake/map/navigation_baker.h"
+#include "bake/map/visible_faces.h"
+
+namespace windup::bake {
+namespace {
+
+std::vector<Vec3> SpawnPoints(const Map& map) {
+  std::vector<Vec3> points;
+  for (const char* name : {"spawn_0", "spawn_1"}) {
+    for (const MapMarker& spawn : map.Markers(name)) points.push_back(spawn.position);
+  }
+  return points;
+}
+
+// A hero's eyes stay in the arena, but the cameras may hang anywhere.
+Bounds Viewpoints(const Map& map, Bounds arena) {
+  for (const auto& [name, group] : map.markers) {
+    if (name == "kill_zone") continue;
+    for (const MapMarker& marker : group) arena.Add(marker.position);
+  }
+  return arena;
+}
+
+}  // namespace
+
+void BakeMap(Job& job) {
+  job.Emit("map_" + job.Name(), "map" + std::string(Map::kExtension),
+           BuildMap(job.ReadScript(), job.Colors()).Encode());
+}
+
+Map BuildMap(Script script, const Palette& palette) {
+  const MapSource source(std::move(script), palette);
+  Map map{.atmosphere = source.atmosphere, .colliders = source.solids.colliders, .markers = source.markers};
+  map.navigation = BakeNavigation(source.solids.ground, source.solids.fences, source.arena, SpawnPoints(map));
+
+  const std::vector<Face> visible = VisibleFaces(source.faces, Viewpoints(map, source.arena));
+  const Atlas atlas = LayOutAtlas(visible, source.arena);
+  const Lighting lighting(source.faces, source.atmosphere);
+  map.lightmap = PaintLightmap(atlas, lighting);
+  map.shadows = lighting.ShadowsOver(source.arena);
+  map.chunks = MergeIntoChunks(atlas, lighting, source.arena);
+  return map;
+}
+
+}  // namespace windup::bake

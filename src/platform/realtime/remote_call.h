@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -55,9 +56,9 @@ template <class... Args>
 struct RemoteCall : CallRules {
   using Values = std::tuple<arg::ValueOf<Args>...>;
 
-  consteval RemoteCall(std::string_view name, To to, From from) : CallRules(name, to, from) {
+  constexpr RemoteCall(std::string_view name, To to, From from) : CallRules(name, to, from) {
     constexpr int attackers = (0 + ... + std::is_same_v<Args, arg::Attacker>);
-    if (attackers != (from == From::Attacker ? 1 : 0)) throw "From::Attacker goes with exactly one arg::Attacker";
+    if (attackers != (from == From::Attacker ? 1 : 0)) throw std::logic_error("From::Attacker goes with exactly one arg::Attacker");
   }
 
   static protocol::Bytes Encode(const arg::ValueOf<Args>&... values) {

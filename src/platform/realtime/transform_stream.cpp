@@ -28,6 +28,8 @@ void TransformStream::SerializeState(StateRecord& record) {
   if (settings.position) record.CarryPosition(pose.position);
   CarryRotation(record, pose.rotation);
   if (!record.WasRead()) return;
+  const bool repeated = (!settings.position || pose.position == to.position) && pose.rotation == to.rotation;
+  if (repeated && glided < 1) return;
 
   from = CurrentPose();
   to = pose;

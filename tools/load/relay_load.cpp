@@ -63,7 +63,8 @@ double CpuSeconds(std::jthread& thread) {
 }
 
 int CountPlaying(const std::vector<Crowd>& crowds) {
-  return std::accumulate(crowds.begin(), crowds.end(), 0, [](int sum, const Crowd& crowd) { return sum + crowd.playing; });
+  return std::accumulate(crowds.begin(), crowds.end(), 0,
+                         [](int sum, const Crowd& crowd) { return sum + crowd.playing; });
 }
 
 std::vector<Crowd> MakeCrowds(const RelayLoadOptions& options, const Clock& clock, int port,
@@ -72,11 +73,12 @@ std::vector<Crowd> MakeCrowds(const RelayLoadOptions& options, const Clock& cloc
   std::mt19937 random(1);
   for (int i = 0; i < options.clients; ++i) {
     const std::string name = fmt::format("player{}", i);
-    const ClientPlan plan{.address = fmt::format("127.0.0.1:{}", port),
-                          .ticket = protocol::IssueTicket(key, {name, name, clock.UnixSeconds() + protocol::kTicketLifetime}),
-                          .room = fmt::format("room{}", i / options.roomSize),
-                          .createsRoom = i % options.roomSize == 0,
-                          .phase = std::uniform_real_distribution()(random)};
+    const ClientPlan plan{
+        .address = fmt::format("127.0.0.1:{}", port),
+        .ticket = protocol::IssueTicket(key, {name, name, clock.UnixSeconds() + protocol::kTicketLifetime}),
+        .room = fmt::format("room{}", i / options.roomSize),
+        .createsRoom = i % options.roomSize == 0,
+        .phase = std::uniform_real_distribution()(random)};
     crowds[i % options.threads].clients.emplace_back(plan, clock);
   }
   return crowds;

@@ -58,7 +58,8 @@ struct RemoteCall : CallRules {
 
   constexpr RemoteCall(std::string_view name, To to, From from) : CallRules(name, to, from) {
     constexpr int attackers = (0 + ... + std::is_same_v<Args, arg::Attacker>);
-    if (attackers != (from == From::Attacker ? 1 : 0)) throw std::logic_error("From::Attacker goes with exactly one arg::Attacker");
+    if (attackers != (from == From::Attacker ? 1 : 0))
+      throw std::logic_error("From::Attacker goes with exactly one arg::Attacker");
   }
 
   static protocol::Bytes Encode(const arg::ValueOf<Args>&... values) {

@@ -30,7 +30,8 @@ struct Toy : Component {
     view->On(kShoot, this, [this](int weapon) { heard.push_back(fmt::format("shoot {}", weapon)); });
     view->On(kStart, this, [this] { heard.push_back("start"); });
     view->On(kSay, this, &Toy::Say);
-    view->On(kAsk, this, [this](int what, const Caller& by) { heard.push_back(fmt::format("{} asks {}", by.actor, what)); });
+    view->On(kAsk, this,
+             [this](int what, const Caller& by) { heard.push_back(fmt::format("{} asks {}", by.actor, what)); });
   }
   void OnStart() override { heardBeforeStart = heard.size(); }
   void Hit(float damage, std::uint8_t attacker) { heard.push_back(fmt::format("hit {} by {}", damage, attacker)); }

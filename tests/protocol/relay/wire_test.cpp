@@ -11,7 +11,8 @@ namespace windup::protocol {
 namespace {
 
 TEST(Wire, WholeNumbersSurviveAndSmallOnesAreShort) {
-  for (const int value : {0, -1, 63, -64, 64, 1 << 20, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+  for (const int value :
+       {0, -1, 63, -64, 64, 1 << 20, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
     const Bytes bytes = Encode(value);
     EXPECT_EQ(WireReader(bytes).Read<int>(), value);
     EXPECT_EQ(bytes.size() == 1, value >= -64 && value < 64) << value;
@@ -19,7 +20,10 @@ TEST(Wire, WholeNumbersSurviveAndSmallOnesAreShort) {
 }
 
 TEST(Wire, PlainTextLosesControlsAndBrokenBytesAndIsCutBetweenCharacters) {
-  EXPECT_EQ(ToPlainText("a\n\x1b\xc0\x80\xed\xa0\x80\xff" "é\xe2\x82", 20), "aé");
+  EXPECT_EQ(ToPlainText("a\n\x1b\xc0\x80\xed\xa0\x80\xff"
+                        "é\xe2\x82",
+                        20),
+            "aé");
   EXPECT_EQ(ToPlainText("a€b", 3), "a");
   EXPECT_EQ(ToPlainText("a€😀", 8), "a€😀");
 }

@@ -7,7 +7,6 @@
 #include <list>
 #include <random>
 
-
 #include "protocol/relay/enet_transport.h"
 #include "protocol/relay/memory_network.h"
 #include "protocol/relay/relay_connection.h"
@@ -46,7 +45,8 @@ enum class Wire { Memory, Sockets };
 class RelayTest : public testing::TestWithParam<Wire> {
  protected:
   RelayTest() {
-    auto listener = GetParam() == Wire::Sockets ? ListenOnUdp("127.0.0.1", 0) : EnetListener{network.Listen("127.0.0.1:1"), 1};
+    auto listener =
+        GetParam() == Wire::Sockets ? ListenOnUdp("127.0.0.1", 0) : EnetListener{network.Listen("127.0.0.1:1"), 1};
     address = fmt::format("127.0.0.1:{}", listener.port);
     dialer = GetParam() == Wire::Sockets ? std::unique_ptr<Dialer>(std::make_unique<EnetDialer>()) : network.AddLine();
     relay.emplace(std::move(listener.transport), clock, key, RelaySettings{.maxRooms = 3});
@@ -209,7 +209,8 @@ TEST_P(RelayTest, RoomsAreRefusedWithAReasonAndEndWithTheirLastMember) {
   const auto join = [](Refusal reason) { return testing::Field(&event::JoinRefused::reason, reason); };
   const auto create = [](Refusal reason) { return testing::Field(&event::CreateRefused::reason, reason); };
   EXPECT_THAT(ann.Heard<event::JoinRefused>(), ElementsAre(join(RoomClosed), join(NoSuchRoom)));
-  EXPECT_THAT(ann.Heard<event::CreateRefused>(), ElementsAre(create(NameTaken), create(BadOptions), create(TooManyRooms)));
+  EXPECT_THAT(ann.Heard<event::CreateRefused>(),
+              ElementsAre(create(NameTaken), create(BadOptions), create(TooManyRooms)));
 
   Say(host, request::Goodbye{});
   EXPECT_EQ(relay->RoomCount(), 2u);

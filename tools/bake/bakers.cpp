@@ -2,6 +2,7 @@
 
 #include "bake/map/map_baker.h"
 #include "bake/model/model_baker.h"
+#include "bake/motion/motion_baker.h"
 
 namespace windup::bake {
 namespace {
@@ -15,6 +16,7 @@ const std::vector<Baker>& AllBakers() {
       {".glb", Copy},
       {".map", BakeMap, {"tools/bake/kit", "tools/bake/map"}},
       {".model", BakeModels, {"tools/bake/kit", "tools/bake/model"}},
+      {".motion", BakeMotions, {"tools/bake/kit", "tools/bake/model", "tools/bake/motion", "src/platform/animation"}},
       {".png", Copy},
   };
   return bakers;

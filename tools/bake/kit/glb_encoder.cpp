@@ -1,11 +1,8 @@
 #include "bake/kit/glb_encoder.h"
 
-#include <tiny_gltf.h>
-
 #include <map>
-#include <sstream>
 
-#include "bake/text/statement.h"
+#include "bake/kit/glb_writer.h"
 #include "platform/assets/gltf_space.h"
 
 namespace windup::bake {
@@ -18,55 +15,15 @@ std::vector<double> Doubles(glm::vec<N, float> vector) {
   return {&vector[0], &vector[0] + N};
 }
 
-template <class T>
-int Append(std::vector<T>& list, T entry) {
-  list.push_back(std::move(entry));
-  return static_cast<int>(list.size()) - 1;
-}
-
-class GlbEncoder {
+class GlbEncoder : GlbWriter {
  public:
   std::string Encode(const Model& model) {
-    file.asset.generator = "windup-bake";
-    file.defaultScene = Append(file.scenes, {});
-    file.buffers.resize(1);
     for (const Material& material : model.materials) AddMaterial(material);
     for (const ModelNode& node : model.nodes) AddNode(node);
-    if (file.bufferViews.empty()) file.buffers.clear();
-
-    std::ostringstream bytes;
-    tinygltf::TinyGLTF writer;
-    writer.SetImageWriter(nullptr, nullptr);
-    if (!writer.WriteGltfSceneToStream(&file, bytes, false, true)) throw BakeError("cannot encode a model");
-    return bytes.str();
+    return Bytes();
   }
 
  private:
-  int AddView(const void* data, size_t size) {
-    std::vector<unsigned char>& buffer = file.buffers[0].data;
-    tinygltf::BufferView view;
-    view.buffer = 0;
-    view.byteOffset = buffer.size();
-    view.byteLength = size;
-    buffer.insert(buffer.end(), static_cast<const unsigned char*>(data),
-                  static_cast<const unsigned char*>(data) + size);
-    buffer.resize((buffer.size() + 3) / 4 * 4);
-    return Append(file.bufferViews, view);
-  }
-
-  template <class T, class Convert>
-  int AddAccessor(const std::vector<T>& source, int type, Convert convert,
-                  int componentType = TINYGLTF_COMPONENT_TYPE_FLOAT) {
-    std::vector<decltype(convert(source[0]))> values;
-    for (const T& entry : source) values.push_back(convert(entry));
-    tinygltf::Accessor accessor;
-    accessor.bufferView = AddView(values.data(), values.size() * sizeof values[0]);
-    accessor.count = values.size();
-    accessor.type = type;
-    accessor.componentType = componentType;
-    return Append(file.accessors, accessor);
-  }
-
   int AddTexture(const Picture& picture) {
     if (const auto known = textures.find(&picture); known != textures.end()) return known->second;
     const std::string png = picture.Encode();
@@ -161,7 +118,6 @@ class GlbEncoder {
     (source.parent < 0 ? file.scenes[0].nodes : file.nodes[source.parent].children).push_back(index);
   }
 
-  tinygltf::Model file;
   std::map<const Picture*, int> textures;
 };
 

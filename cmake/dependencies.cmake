@@ -15,7 +15,7 @@ function(windup_plain_dependency name)
   endforeach()
 endfunction()
 
-windup_pkg_dependency(bullet bullet)
+windup_pkg_dependency(bullet bullet-float64)
 windup_pkg_dependency(curl libcurl)
 windup_pkg_dependency(enet libenet)
 windup_pkg_dependency(fmt fmt)

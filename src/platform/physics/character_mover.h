@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "platform/physics/collider.h"
-#include "platform/physics/hit.h"
+#include "platform/physics/proximity.h"
 
 namespace windup {
 
@@ -20,27 +21,29 @@ class CharacterMover : public Collider {
   // It has come down on something that carries it, and has not left it since.
   bool IsGrounded() const { return grounded; }
 
-  float slopeLimit = 50;    // degrees
-  float stepHeight = 0.9f;  // units
-  float footRadius = 0.3f;  // it slips off an edge that is further than this from its foot
+  float slopeLimit = 50;     // degrees
+  float stepHeight = 0.9f;   // units
+  float footRadius = 0.38f;  // it slips off wherever there is no ground this near its foot
 
  private:
-  std::optional<Hit> Probe(Vec3 direction, float distance) const;
-  std::optional<Hit> Advance(Vec3 offset);
-  std::optional<float> LedgeHeightAt(const Hit& hit) const;
-  bool IsWalkable(Vec3 normal) const;
-  bool Carries(const Hit& hit) const;
-  bool IsStoppedBy(const Collider& other) const;
-
   void LeaveOverlaps();
-  void Walk(Vec3 offset);
-  bool StepOnto(const Hit& hit, Vec3 offset);
-  void KeepToGround(float walked);
   void Slide(Vec3 offset);
+  void Walk(Vec3 offset);
+  bool StepOnto(const Hit& hit, Vec3& offset);
+  void KeepToGround(float walked);
+  void MoveVertically(float rise);
+  std::optional<Hit> Advance(Vec3& offset);
+
+  std::optional<Hit> FindObstacle(const Sweep& sweep) const;
+  std::optional<float> LedgeHeightAt(const Hit& hit) const;
+  bool Carries(const Hit& hit) const;
+  bool IsWalkable(Vec3 normal) const;
+  std::function<bool(const Collider&)> Solids() const;
+  Probe Capsule() const;
 
   float radius;
   float height;
-  Vec3 foot = kZero;  // during a move
+  Vec3 foot = kZero;  // where the last move has brought it
   bool grounded = false;
   std::int64_t climbedInFrame = -1;
 };

@@ -40,7 +40,11 @@ class Collider : public Component {
   // Whether the layer matrix and `Ignore` let the two meet.
   bool Meets(const Collider& other) const;
   // The nearest rigid body on its object or above, or null.
-  RigidBody* Body() const { return body.Get(); }
+  RigidBody* Body() const;
+  // That body is being simulated.
+  bool IsSimulated() const;
+  // For the physics world.
+  const Volume& GetVolume() const { return *volume; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -50,6 +54,9 @@ class Collider : public Component {
 
  private:
   friend class RigidBody;
+
+  bool Ignores(const Collider& other) const;
+  void JoinBody(RigidBody* newBody);
 
   Shape shape;
   Kind kind;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/physics/collider.h"
+#include "platform/physics/hit.h"
 
 namespace windup {
 
@@ -25,6 +26,7 @@ class ProjectileSweep : public Component {
   Ref<Object> ignoredTree;  // such as its shooter
 
  private:
+  std::vector<Hit> HitsOnTheWay(Vec3 from, Vec3 direction, float length) const;
   bool Notices(const Collider& collider) const;
 
   Vec3 sweptTo = kZero;

@@ -20,7 +20,7 @@ class RigidBody : public Component {
   bool useGravity = true;
 
   bool IsKinematic() const { return kinematic; }
-  // Making it kinematic also stops it.
+  // A change also stops it.
   void SetKinematic(bool on);
 
   // All in world space. A force or a torque acts for one physics step, an impulse at once.
@@ -41,8 +41,9 @@ class RigidBody : public Component {
   friend class Collider;
   friend class SimulatedBody;
 
-  void Adopt(Collider& collider);
-  void Release(Collider& collider);
+  void AddSolid(Collider& collider);
+  void RemoveSolid(Collider& collider);
+  void Halt();
   void Reconsider();
 
   std::vector<Ref<Collider>> solids;

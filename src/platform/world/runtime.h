@@ -76,6 +76,8 @@ class Runtime {
   }
 
   World& GetWorld() { return *world; }
+  // How far game time has got from the last physics step to the next, 0 to 1.
+  float StepFraction() const { return Clamp01(static_cast<float>((time.now - physicsTime) / kPhysicsStep)); }
 
   const Clock& clock;
   FrameTime time;

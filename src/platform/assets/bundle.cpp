@@ -7,6 +7,7 @@
 
 #include "platform/assets/asset_error.h"
 #include "platform/assets/files.h"
+#include "platform/assets/picture.h"
 #include "platform/world/log.h"
 
 namespace windup {
@@ -58,6 +59,13 @@ std::string Bundle::Read(const std::string& fileName) const {
     throw failure("damaged");
   }
   return bytes;
+}
+
+void Bundle::Preload(const std::string& fileName) const {
+  if (preloaded.contains(fileName)) return;
+  const std::string bytes = Read(fileName);
+  if (fileName.ends_with(Picture::kExtension)) assets.try_emplace({fileName, typeid(Picture)}, Picture::Decode(bytes));
+  preloaded.insert(fileName);
 }
 
 std::shared_ptr<const void> Bundle::LoadAs(std::type_index type, const std::string& fileName, Decoder decode) const {

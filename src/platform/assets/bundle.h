@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -27,6 +28,8 @@ class Bundle {
   bool HasFile(std::string_view fileName) const;
   // Throws AssetError when the file is missing or damaged.
   std::string Read(const std::string& fileName) const;
+  // Reads a file through once, with the same errors; a picture is kept, ready for `Load`.
+  void Preload(const std::string& fileName) const;
 
   template <class T>
   bool Has(std::string_view assetName) const {
@@ -53,6 +56,7 @@ class Bundle {
   std::string name;
   std::unique_ptr<zip, void (*)(zip*)> archive;
   std::vector<std::string> fileNames;
+  mutable std::set<std::string> preloaded;
   mutable std::map<std::pair<std::string, std::type_index>, std::shared_ptr<const void>> assets;
 };
 

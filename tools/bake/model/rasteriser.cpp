@@ -15,7 +15,7 @@ Color Over(Color top, Color below) { return top + below * (1 - top.a); }
 
 // The normal is in the eye's space, where the eye looks along +z.
 Color Shade(Color color, Vec3 normal, Finish finish) {
-  const Vec3 sun = glm::normalize(Vec3(-0.5f, 0.7f, -0.6f));
+  const Vec3 sun = glm::normalize(Vec3(-0.3f, 0.65f, -0.75f));
   constexpr Vec3 kShadow{0.66f, 0.63f, 0.74f}, kSunlit{1.02f, 0.99f, 0.94f}, kRim{1, 0.95f, 0.85f};
   Vec3 shown = color;
   if (finish != Finish::Glow) {

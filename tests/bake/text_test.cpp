@@ -68,7 +68,8 @@ TEST(SourceText, FaultsNameTheirLine) {
 TEST(SourceText, EvaluatesArithmetic) {
   EXPECT_THAT(*Evaluate("1+2*3,(1+2)*3,8-2-1,1--.5,7%4,2>1+2,max(1,4,2),sin(30)"),
               testing::Pointwise(testing::FloatEq(), {7.f, 9.f, 5.f, 1.5f, 3.f, 0.f, 4.f, 0.5f}));
-  for (const char* text : {"", "1+", "1,", "(1", "(1,2)", "1/0", "2x", "nan", "wood"}) EXPECT_FALSE(Evaluate(text)) << text;
+  for (const char* text : {"", "1+", "1,", "(1", "(1,2)", "1/0", "2x", "nan", "wood"})
+    EXPECT_FALSE(Evaluate(text)) << text;
 }
 
 }  // namespace

@@ -7,7 +7,9 @@ namespace {
 
 struct Note {
   static constexpr std::string_view kExtension = ".txt";
-  static std::shared_ptr<const Note> Decode(std::string_view bytes) { return std::make_shared<Note>(Note{std::string(bytes)}); }
+  static std::shared_ptr<const Note> Decode(std::string_view bytes) {
+    return std::make_shared<Note>(Note{std::string(bytes)});
+  }
 
   std::string text;
 };

@@ -16,7 +16,7 @@ class Room;
 class RelaySession {
  public:
   // Seconds that the first thing queued waits for company. A packet for each peer's tick would be mostly headers.
-  static constexpr double kBatchDelay = 0.014;
+  static constexpr double kBatchDelay = 0.012;
 
   RelaySession(protocol::Transport& transport, protocol::PeerId peer, const Clock& clock);
 

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <deque>
 #include <set>
 
 #include "platform/backend/curl_http_transport.h"
@@ -73,19 +74,22 @@ class ServerProgramTest : public testing::Test {
 TEST_F(ServerProgramTest, OfFiftySimultaneousPurchasesOnTwoBackendsTheBalanceCoversOne) {
   StockToys(50, 300);
   const ServerProcess servers[] = {Start(), Start({"--no-relay"})};
-  CurlHttpTransport link(servers[0].Address());
-  const Session ann = SignUp(link, "Annie");
+  std::deque<CurlHttpTransport> links;
+  for (int index = 0; index < 50; ++index) links.emplace_back(servers[index % 2].Address());
 
-  std::vector<std::string> verdicts(50);
-  AllAtOnce(50, [&](int index) {
-    CurlHttpTransport own(servers[index % 2].Address());
-    verdicts[index] = Verdict(Post(own, ann, PurchaseCall{Toy(index), kIronKeys, 300}));
-  });
-  EXPECT_EQ(std::ranges::count(verdicts, "OK"), 1);
-  EXPECT_EQ(std::ranges::count(verdicts, "InsufficientFunds"), 49);
-  const auto inventory = std::get<Inventory>(Post(link, ann, GetInventoryCall{}));
-  EXPECT_EQ(inventory.items.size(), 1u);
-  EXPECT_EQ(inventory.balances.at(kIronKeys), 200);
+  // In the first round the connections are still being opened, which spaces the purchases out.
+  for (const char* name : {"Annie", "Bobby", "Carla", "Derek"}) {
+    const Session player = SignUp(links[0], name);
+    std::vector<std::string> verdicts(50);
+    AllAtOnce(50, [&](int index) {
+      verdicts[index] = Verdict(Post(links[index], player, PurchaseCall{Toy(index), kIronKeys, 300}));
+    });
+    EXPECT_EQ(std::ranges::count(verdicts, "OK"), 1);
+    EXPECT_EQ(std::ranges::count(verdicts, "InsufficientFunds"), 49);
+    const auto inventory = std::get<Inventory>(Post(links[0], player, GetInventoryCall{}));
+    EXPECT_EQ(inventory.items.size(), 1u);
+    EXPECT_EQ(inventory.balances.at(kIronKeys), 200);
+  }
 }
 
 TEST_F(ServerProgramTest, AcknowledgedPurchasesSurviveAKill) {

@@ -20,18 +20,28 @@ namespace fs = std::filesystem;
 
 constexpr double kRelayPatience = 0.05;  // seconds; also the longest that stopping waits for the relay
 
+void CreatePrivateFile(const fs::path& file, std::string_view content) {
+  if (const std::error_code error = WriteAtomically(file, content)) throw std::system_error(error, file);
+}
+
 protocol::TicketKey LoadTicketKey(const fs::path& file, bool mayCreate) {
   protocol::TicketKey key;
   if (!fs::exists(file)) {
     if (!mayCreate) throw std::runtime_error(fmt::format("Copy the backend's ticket key to {}", file.string()));
-    const std::error_code error = WriteAtomically(file, protocol::RandomHex(key.bytes.size()) + "\n");
-    if (error) throw std::system_error(error, file);
+    CreatePrivateFile(file, protocol::RandomHex(key.bytes.size()) + "\n");
   }
   const std::string text = ReadWholeFile(file).value_or("");
   const std::string bytes = protocol::FromHex(text.substr(0, text.find('\n'))).value_or("");
   if (bytes.size() != key.bytes.size()) throw std::runtime_error(fmt::format("{} is damaged", file.string()));
   std::ranges::copy(bytes, key.bytes.begin());
   return key;
+}
+
+// SQLite would let every user read a file that it creates itself.
+std::string PrivateDatabaseFile(const fs::path& folder) {
+  const fs::path file = folder / "accounts.db";
+  if (!fs::exists(file)) CreatePrivateFile(file, "");
+  return file;
 }
 
 // The best guess at this machine's address on its network.
@@ -76,7 +86,7 @@ void Host::StartRelay() {
 
 void Host::StartBackend() {
   BackendSettings own = settings.backend;
-  own.database = settings.database.empty() ? (settings.dataFolder / "accounts.db").string() : settings.database;
+  own.database = settings.database.empty() ? PrivateDatabaseFile(settings.dataFolder) : settings.database;
   if (own.relay.port == 0) own.relay.port = settings.relayPort;
   backend = std::make_unique<BackendService>(std::move(own), GameData::Load(settings.dataFolder), clock);
 

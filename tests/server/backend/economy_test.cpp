@@ -1,4 +1,3 @@
-#include <atomic>
 #include <set>
 
 #include "server/backend/backend_test.h"
@@ -35,15 +34,17 @@ TEST_F(EconomyTest, APurchaseChecksPriceBalanceAndOwnership) {
 }
 
 TEST_F(EconomyTest, ARepeatedRequestGetsTheFirstAnswerAndChangesNothing) {
-  const HttpRequest request = MakeRequest(GrantCurrencyCall{kIronKeys, 10}, ann.token, "one-id");
   MemoryBackend second(clock, "{}", Settings());
-  AllAtOnce(8, [&](int index) {
-    const HttpResponse response = (index % 2 ? second : backend).Service().Handle(request);
-    EXPECT_EQ(response.body, Encode(Balance{kIronKeys, 510}));
-  });
-  EXPECT_EQ(Balances(), Holding(510, 30, 1));
+  for (int round = 1; round <= 4; ++round) {
+    const HttpRequest request = MakeRequest(GrantCurrencyCall{kIronKeys, 10}, ann.token, fmt::format("id-{}", round));
+    AllAtOnce(8, [&](int index) {
+      const HttpResponse response = (index % 2 ? second : backend).Service().Handle(request);
+      EXPECT_EQ(response.body, Encode(Balance{kIronKeys, 500 + 10 * round}));
+    });
+  }
+  EXPECT_EQ(Balances(), Holding(540, 30, 1));
 
-  for (const char* id : {"one-id", ""}) {
+  for (const char* id : {"id-1", ""}) {
     EXPECT_EQ(ReadError(backend.Service().Handle(MakeRequest(RunScriptCall{"AddBox"}, ann.token, id))).CodeName(),
               "BadRequest");
   }

@@ -27,7 +27,7 @@ void Append(const Chart& chart, const Atlas& atlas, const Lighting& lighting, Ma
   for (const Face* face : faces) {
     for (int corner = 0; corner < 3; ++corner) {
       const Vec3 point = face->points[corner];
-      const float facing = lighting.Facing(*face, corner);
+      const float facing = lighting.Facing(*face, face->normals[corner]);
       const MapVertex vertex{point, ToBytes({face->colors[corner], facing}),
                              (Vec2(chart.corner) + chart.TexelOf(point) + 0.5f) / Vec2(atlas.size)};
       const auto same = std::find_if(chunk.vertices.begin() + firstOfChart, chunk.vertices.end(), [&](auto& other) {

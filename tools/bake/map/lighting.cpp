@@ -12,6 +12,7 @@ constexpr int kPatterns = Lighting::kPatternSide * Lighting::kPatternSide;
 constexpr int kRaysPerTexel = 7;
 constexpr float kOcclusionReach = 11;  // units: what is farther takes no light away, so rooms stay bright
 constexpr float kSunDistance = 600;
+constexpr float kBrightest = 1.04f;   // of a surface's own colour
 constexpr float kShadeBounce = 0.5f;  // the shares of light that a surface passes on
 constexpr float kSunBounce = 0.9f;
 constexpr float kBackdropSun = 0.55f;                // even a wall with its back to the sun is bright in a sunny room
@@ -37,16 +38,17 @@ glm::mat3 FrameAround(Vec3 z) {
 
 }  // namespace
 
-Lighting::Lighting(std::span<const Face> faces, const MapAtmosphere& atmosphere)
+Lighting::Lighting(std::span<const Face> faces, std::span<const Lamp> lamps, const MapAtmosphere& atmosphere)
     : toSun(atmosphere.toSun),
       sunColor(atmosphere.sunColor),
       shadeColor(atmosphere.shadeColor),
+      lamps(lamps),
       solids(faces, [](const Surface& surface) { return surface.seen && !surface.painted; }),
       shadowCasters(faces, [](const Surface& surface) { return surface.shades && !surface.painted; }) {}
 
-float Lighting::Facing(const Face& face, int corner) const {
+float Lighting::Facing(const Face& face, Vec3 normal) const {
   if (face.surface.glows) return 0;
-  const float away = 1 - Clamp01(glm::dot(face.normals[corner], toSun));
+  const float away = 1 - Clamp01(glm::dot(normal, toSun));
   return std::max(1 - away * away, face.surface.shades ? 0 : kBackdropSun);
 }
 
@@ -69,7 +71,26 @@ Lighting::Ambient Lighting::AmbientAt(Vec3 point, Vec3 normal, int pattern) cons
     }
   }
   if (insides * 3 > kRaysPerTexel) return {.buried = true};
-  return {sum / static_cast<float>(kRaysPerTexel - insides)};
+  return {sum / static_cast<float>(kRaysPerTexel - insides) + LampLight(point, normal)};
+}
+
+float Lighting::Exposure(Vec3 ambient, float sun) const {
+  const Vec3 light = ambient + sunColor * sun;
+  return kBrightest / std::max({light.r, light.g, light.b, kBrightest});
+}
+
+Vec3 Lighting::LampLight(Vec3 point, Vec3 normal) const {
+  constexpr float kShadeRadius = 2;  // a lamp shines through its own shade
+  Vec3 sum(0);
+  for (const Lamp& lamp : lamps) {
+    const float distance = Distance(point, lamp.position);
+    const Vec3 direction = Normalized(lamp.position - point);
+    const float facing = glm::dot(direction, normal);
+    if (distance >= lamp.reach || facing <= 0 || shadowCasters.Blocked(point, direction, distance - kShadeRadius))
+      continue;
+    sum += lamp.color * std::sqrt(facing) * (1 - glm::smoothstep(0.f, lamp.reach, distance));
+  }
+  return sum;
 }
 
 Vec3 Lighting::OpenLight(Vec3 direction) const {
@@ -78,7 +99,7 @@ Vec3 Lighting::OpenLight(Vec3 direction) const {
 
 Vec3 Lighting::Bounce(const Face& face, Vec3 point) const {
   if (face.surface.glows) return face.colors[0];
-  const float facing = Facing(face, 0);
+  const float facing = Facing(face, face.normals[0]);
   const float sun = facing > 0 && Sunlit(point) ? facing : 0;
   return face.colors[0] * (shadeColor * kShadeBounce + sunColor * (sun * kSunBounce));
 }

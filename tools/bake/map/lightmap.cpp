@@ -8,6 +8,7 @@ namespace windup::bake {
 namespace {
 
 constexpr float kLift = 0.06f;       // units off the surface from which rays start
+constexpr float kRoundLift = 0.5f;   // more on a rounded surface, whose flat faces would shade each other
 constexpr float kTexelReach = 1.5f;  // a texel nearer than this to a face is filtered into it
 constexpr int kFillPasses = 3;
 constexpr int kBlurPasses = 2;
@@ -63,7 +64,8 @@ class ChartPainter {
     if (!texel.face) return glm::vec4(0);
     const float mottle = texel.face->surface.mottle;
     const float shade = mottle > 0 ? 1 - mottle * Unevenness(texel.point) : 1;
-    return glm::vec4(texel.ambient, texel.sun) * shade;
+    const float exposure = lighting.Exposure(texel.ambient, texel.sun * lighting.Facing(*texel.face, texel.normal));
+    return glm::vec4(texel.ambient, texel.sun) * (shade * exposure);
   }
 
  private:
@@ -117,7 +119,9 @@ class ChartPainter {
         const Vec3 point = Blend(face.points, weights);
         const Vec3 inwards = face.Center() - point;
         const Vec3 step = inwards * std::min(kLift / (glm::length(inwards) + 1e-6f), 1.f);
-        texel = {&face, distance, point + step + face.Normal() * kLift, glm::normalize(Blend(face.normals, weights))};
+        const Vec3 normal = glm::normalize(Blend(face.normals, weights));
+        const float lift = kLift + kRoundLift * glm::distance(normal, face.Normal());
+        texel = {&face, distance, point + step + normal * lift, normal};
       }
     }
   }
@@ -129,16 +133,10 @@ class ChartPainter {
       return;
     }
     const glm::ivec2 cell = at % Lighting::kPatternSide;
-    const auto ambient =
-        lighting.AmbientAt(texel.point, texel.face->Normal(), cell.y * Lighting::kPatternSide + cell.x);
+    const auto ambient = lighting.AmbientAt(texel.point, texel.normal, cell.y * Lighting::kPatternSide + cell.x);
     texel.ambient = ambient.color;
     texel.lit = !ambient.buried;
-    texel.sun = texel.lit && lighting.Sunlit(SunProbe(texel));
-  }
-
-  // Higher on a rounded surface, whose flat faces would shade each other.
-  static Vec3 SunProbe(const Texel& texel) {
-    return texel.point + texel.normal * glm::distance(texel.normal, texel.face->Normal()) * 0.5f;
+    texel.sun = texel.lit && lighting.Sunlit(texel.point);
   }
 
   void FillBuried(glm::ivec2 at, Texel& texel) const {
@@ -169,7 +167,7 @@ class ChartPainter {
     for (int sample = 0; sample < kSide * kSide; ++sample) {
       const Vec2 share = (Vec2(sample % kSide, sample / kSide) + 0.5f) / float{kSide} - 0.5f;
       const Vec3 offset = chart.across * (share.x * span.x) + chart.down * (share.y * span.y);
-      lit += lighting.Sunlit(SunProbe(texel) + offset - normal * glm::dot(offset, normal));
+      lit += lighting.Sunlit(texel.point + offset - normal * glm::dot(offset, normal));
     }
     texel.sun = lit / float{kSide * kSide};
   }

@@ -2,9 +2,9 @@
 
 #include "bake/map/atlas.h"
 #include "bake/map/chunks.h"
+#include "bake/map/floor_plan.h"
 #include "bake/map/lighting.h"
 #include "bake/map/lightmap.h"
-#include "bake/map/map_source.h"
 #include "bake/map/navigation_baker.h"
 #include "bake/map/visible_faces.h"
 
@@ -31,18 +31,22 @@ Bounds Viewpoints(const Map& map, Bounds arena) {
 }  // namespace
 
 void BakeMap(Job& job) {
-  job.Emit("map_" + job.Name(), "map" + std::string(Map::kExtension),
-           BuildMap(job.ReadScript(), job.Colors()).Encode());
+  const MapSource source(job.ReadScript(), job.Colors());
+  const Map map = BuildMap(source);
+  const std::string bundle = "map_" + job.Name();
+  job.Emit(bundle, "map.map", map.Encode());
+  if (const auto plan = map.Markers("plan"); !plan.empty()) {
+    job.Emit(bundle, "plan.png", DrawFloorPlan(source.faces, plan.front(), job.Colors().Get("ink")).Encode());
+  }
 }
 
-Map BuildMap(Script script, const Palette& palette) {
-  const MapSource source(std::move(script), palette);
+Map BuildMap(const MapSource& source) {
   Map map{.atmosphere = source.atmosphere, .colliders = source.solids.colliders, .markers = source.markers};
   map.navigation = BakeNavigation(source.solids.ground, source.solids.fences, source.arena, SpawnPoints(map));
 
   const std::vector<Face> visible = VisibleFaces(source.faces, Viewpoints(map, source.arena));
   const Atlas atlas = LayOutAtlas(visible, source.arena);
-  const Lighting lighting(source.faces, source.atmosphere);
+  const Lighting lighting(source.faces, source.lamps, source.atmosphere);
   map.lightmap = PaintLightmap(atlas, lighting);
   map.shadows = lighting.ShadowsOver(source.arena);
   map.chunks = MergeIntoChunks(atlas, lighting, source.arena);

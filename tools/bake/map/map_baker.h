@@ -1,13 +1,15 @@
 #pragma once
 
 #include "bake/job.h"
+#include "bake/map/map_source.h"
 #include "platform/assets/map.h"
 
 namespace windup::bake {
 
-// Bakes NAME.map into the asset "map" of a bundle of its own, "map_NAME".
+// Bakes NAME.map into the asset "map" of a bundle of its own, "map_NAME". A map with a marker "plan" also gets
+// a picture of that name.
 void BakeMap(Job& job);
 
-Map BuildMap(Script script, const Palette& palette);
+Map BuildMap(const MapSource& source);
 
 }  // namespace windup::bake

@@ -47,6 +47,8 @@ void MapSource::ReadLine(const Statement& line, const Placement& placement, cons
   if (line.keyword == "arena") return ReadArena(line);
   if (line.keyword == "sun") return ReadSun(line);
   if (line.keyword == "sky") return ReadSky(line);
+  if (line.keyword == "lamp")
+    return lamps.push_back({placement.matrix[3], palette.Get(line.Arg(0)), line.Arg(1).Number()});
   if (line.keyword == "marker") return ReadMarker(line, placement, role);
   if (line.keyword == "teams") return ReadTeams(line, placement, role);
   if (line.keyword == "readable") return Read(line.children, Unmirrored(placement), role);

@@ -6,6 +6,7 @@
 #include "bake/kit/placement.h"
 #include "bake/map/bounds.h"
 #include "bake/map/face.h"
+#include "bake/map/lamp.h"
 #include "bake/map/solids.h"
 #include "bake/text/palette.h"
 #include "platform/assets/map.h"
@@ -18,6 +19,7 @@ class MapSource {
   MapSource(Script script, const Palette& palette);
 
   std::vector<Face> faces;
+  std::vector<Lamp> lamps;
   Solids solids;
   Bounds arena;
   MapAtmosphere atmosphere;

@@ -1,0 +1,66 @@
+#include "platform/ui/paint/atlas.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace windup {
+namespace {
+
+constexpr int kGutter = 1;     // clear texels between stamps
+constexpr int kShelfStep = 8;  // shelves come in multiples of this height
+
+}  // namespace
+
+bool Atlas::Grow() {
+  if (pixels.size >= kLargestSize) return false;
+  Reset(pixels.size * 2);
+  return true;
+}
+
+void Atlas::Reset(int size) {
+  pixels = {size, std::vector<std::uint8_t>(sizeof(Texel) * size * size), 0, size};
+  entries.clear();
+  shelves.clear();
+  sources.clear();
+  overflowed = false;
+}
+
+Atlas::Entry Atlas::Add(const Stamp& stamp) {
+  if (stamp.texels.empty()) return {};
+  Shelf* shelf = ShelfFor(stamp.size + kGutter);
+  if (!shelf) {
+    overflowed = true;
+    return {};
+  }
+  const glm::ivec2 place{std::exchange(shelf->used, shelf->used + stamp.size.x + kGutter), shelf->y};
+  for (int row = 0; row < stamp.size.y; ++row) {
+    std::memcpy(&pixels.rgba[sizeof(Texel) * ((place.y + row) * pixels.size + place.x)],
+                &stamp.texels[row * stamp.size.x], sizeof(Texel) * stamp.size.x);
+  }
+  MarkChanged(place.y, stamp.size.y);
+  return {{place, place + stamp.size}, stamp.corner};
+}
+
+Atlas::Shelf* Atlas::ShelfFor(glm::ivec2 size) {
+  const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
+  for (Shelf& shelf : shelves) {
+    const bool snug = shelf.height >= height && shelf.height <= height * 3 / 2;
+    if (snug && shelf.used + size.x <= pixels.size) return &shelf;
+  }
+  const int y = shelves.empty() ? kGutter : shelves.back().y + shelves.back().height;
+  if (y + height > pixels.size || kGutter + size.x > pixels.size) return nullptr;
+  shelves.push_back({y, height, kGutter});
+  return &shelves.back();
+}
+
+void Atlas::MarkChanged(int firstRow, int rowCount) {
+  int end = firstRow + rowCount;
+  if (pixels.changedRowCount > 0) {
+    end = std::max(end, pixels.firstChangedRow + pixels.changedRowCount);
+    firstRow = std::min(firstRow, pixels.firstChangedRow);
+  }
+  pixels.firstChangedRow = firstRow;
+  pixels.changedRowCount = end - firstRow;
+}
+
+}  // namespace windup

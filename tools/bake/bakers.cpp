@@ -3,6 +3,7 @@
 #include "bake/map/map_baker.h"
 #include "bake/model/model_baker.h"
 #include "bake/motion/motion_baker.h"
+#include "bake/ui/font_baker.h"
 
 namespace windup::bake {
 namespace {
@@ -13,6 +14,7 @@ void Copy(Job& job) { job.Emit(job.Source().filename(), job.Read(job.Source()));
 
 const std::vector<Baker>& AllBakers() {
   static const std::vector<Baker> bakers = {
+      {".fonts", BakeFonts, {"tools/bake/ui"}},
       {".glb", Copy},
       {".map", BakeMap, {"tools/bake/kit", "tools/bake/map"}},
       {".model", BakeModels, {"tools/bake/kit", "tools/bake/model"}},

@@ -53,30 +53,22 @@ WindowInput::WindowInput(SDL_Window* window, Input& input) : window(window), inp
 void WindowInput::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
-      return HandleKey(event);
-    case SDL_TEXTINPUT:
-      return input.Push(TextEvent{event.text.text});
+    case SDL_KEYUP: return HandleKey(event);
+    case SDL_TEXTINPUT: return input.Push(TextEvent{event.text.text});
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      return HandleMouseButton(event);
+    case SDL_MOUSEBUTTONUP: return HandleMouseButton(event);
     case SDL_MOUSEMOTION:
       input.Push(MouseMoveEvent{Vec2(event.motion.xrel, -event.motion.yrel)});
       return input.Push(PointerEvent{PointerEvent::kMouse, Phase::Move, ToFraction(event.motion.x, event.motion.y)});
     case SDL_MOUSEWHEEL:
       return input.Push(WheelEvent{ToFraction(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY});
-    case SDL_FINGERDOWN:
-      return HandleFinger(event, Phase::Down);
-    case SDL_FINGERMOTION:
-      return HandleFinger(event, Phase::Move);
-    case SDL_FINGERUP:
-      return HandleFinger(event, Phase::Up);
+    case SDL_FINGERDOWN: return HandleFinger(event, Phase::Down);
+    case SDL_FINGERMOTION: return HandleFinger(event, Phase::Move);
+    case SDL_FINGERUP: return HandleFinger(event, Phase::Up);
     case SDL_WINDOWEVENT:
       if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
       [[fallthrough]];
-    case SDL_APP_WILLENTERBACKGROUND:
-      fingers.clear();
-      return input.Push(FocusLostEvent{});
+    case SDL_APP_WILLENTERBACKGROUND: fingers.clear(); return input.Push(FocusLostEvent{});
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/audio/audio.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/screen.h"
 #include "platform/world/runtime.h"
@@ -19,7 +18,6 @@ constexpr float kSpringSeconds = 0.25f;
 
 void Control::Tap() {
   if (!IsUsable()) return;
-  Audio::Play(clickSound);
   OnTap();
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 #include "platform/audio/sound.h"
 #include "platform/input/input_event.h"
 #include "platform/ui/pointer_target.h"

@@ -56,24 +56,15 @@ void InputField::Press(Key key, bool shift) {
     case Key::Backspace:
       if (caret > 0) Change(std::u32string(characters).erase(caret - 1, 1), caret - 1);
       return;
-    case Key::Delete:
-      return Change(std::u32string(characters).erase(caret, 1), caret);
-    case Key::Left:
-      return Change(characters, caret - 1);
-    case Key::Right:
-      return Change(characters, caret + 1);
-    case Key::Home:
-      return Change(characters, 0);
-    case Key::End:
-      return Change(characters, std::ssize(characters));
-    case Key::Tab:
-      return FocusNeighbour(shift ? -1 : 1);
-    case Key::Enter:
-      return Submit();
-    case Key::Escape:
-      return Blur();
-    default:
-      return;
+    case Key::Delete: return Change(std::u32string(characters).erase(caret, 1), caret);
+    case Key::Left: return Change(characters, caret - 1);
+    case Key::Right: return Change(characters, caret + 1);
+    case Key::Home: return Change(characters, 0);
+    case Key::End: return Change(characters, std::ssize(characters));
+    case Key::Tab: return FocusNeighbour(shift ? -1 : 1);
+    case Key::Enter: return Submit();
+    case Key::Escape: return Blur();
+    default: return;
   }
 }
 

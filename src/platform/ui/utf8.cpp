@@ -9,7 +9,9 @@ namespace {
 constexpr char32_t kReplacement = 0xfffd;
 constexpr char32_t kLargest = 0x10ffff;
 
-int EncodedLength(char32_t character) { return 1 + (character >= 0x80) + (character >= 0x800) + (character >= 0x10000); }
+int EncodedLength(char32_t character) {
+  return 1 + (character >= 0x80) + (character >= 0x800) + (character >= 0x10000);
+}
 
 std::optional<char32_t> DecodeFirst(std::string_view text) {
   const auto lead = static_cast<unsigned char>(text[0]);

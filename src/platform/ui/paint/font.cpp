@@ -68,8 +68,8 @@ float Font::Kerning(unsigned left, unsigned right) const {
 
 GlyphBitmap Font::Rasterise(unsigned index, float em, float spread, float shift) const {
   FT_Glyph glyph = nullptr;
-  if (FT_Set_Char_Size(face, 0, Fixed(em), 0, 0) || FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ||
-      FT_Get_Glyph(face->glyph, &glyph)) {
+  if (FT_Set_Char_Size(face, 0, Fixed(em), 0, 0) ||
+      FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) || FT_Get_Glyph(face->glyph, &glyph)) {
     return {};
   }
   if (spread > 0) Stroke(library.get(), glyph, spread);

@@ -95,10 +95,11 @@ void Painter::DrawGlyph(const Font& font, unsigned glyph, float em, float spread
     phase = std::clamp(phase, -kSmallTextPhases / 2, kSmallTextPhases / 2);
   }
 
-  const Atlas::Entry& entry = atlas.Get({reinterpret_cast<std::uintptr_t>(&font), glyph, emSteps, spreadSteps, phase}, [&] {
-    const float shift = static_cast<float>(phase) / kSmallTextPhases;
-    return StampOf(font.Rasterise(glyph, emSteps / kSizeSteps, spreadSteps / kSizeSteps, shift));
-  });
+  const Atlas::Entry& entry =
+      atlas.Get({reinterpret_cast<std::uintptr_t>(&font), glyph, emSteps, spreadSteps, phase}, [&] {
+        const float shift = static_cast<float>(phase) / kSmallTextPhases;
+        return StampOf(font.Rasterise(glyph, emSteps / kSizeSteps, spreadSteps / kSizeSteps, shift));
+      });
   if (entry.texels.IsEmpty()) return;
   place += entry.corner / scale;
   AddQuad({place, place + entry.texels.Size() / scale}, entry.texels, color);

@@ -1,6 +1,7 @@
 #include "bake/bakers.h"
 
 #include "bake/map/map_baker.h"
+#include "bake/effect/effect_baker.h"
 #include "bake/model/model_baker.h"
 #include "bake/motion/motion_baker.h"
 #include "bake/ui/font_baker.h"
@@ -15,6 +16,7 @@ void Copy(Job& job) { job.Emit(job.Source().filename(), job.Read(job.Source()));
 const std::vector<Baker>& AllBakers() {
   static const std::vector<Baker> bakers = {
       {".fonts", BakeFonts, {"tools/bake/ui"}},
+      {".effects", BakeEffects, {"tools/bake/effect", "src/platform/render"}},
       {".glb", Copy},
       {".map", BakeMap, {"tools/bake/kit", "tools/bake/map"}},
       {".model", BakeModels, {"tools/bake/kit", "tools/bake/model"}},

@@ -9,7 +9,7 @@ namespace windup {
 class BlobShadow : public Drawable {
  public:
   // With no ground layers it lies at the object itself, as under a model in a screen.
-  explicit BlobShadow(float radius = 1.3f, LayerMask groundLayers = MaskOf(kDefaultLayer))
+  explicit BlobShadow(float radius = 1.3f, LayerMask groundLayers = kAllLayers)
       : radius(radius), groundLayers(groundLayers) {}
 
   void Submit(RenderQueue& queue) override;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/render/drawable.h"
+#include "platform/ui/text.h"
 
 namespace windup {
 
@@ -14,7 +15,7 @@ class FloatingTexts : public Drawable {
  public:
   struct Style {
     Color color = Rgb(0xffd84a);
-    float size = 0.05f;     // share of the screen's height
+    float size = 40;  // canvas units
     float lifetime = 0.9f;  // seconds
     float rise = 1.6f;      // units in that time
   };
@@ -24,6 +25,7 @@ class FloatingTexts : public Drawable {
     Vec3 position;
     Style style;
     float birth;
+    Ref<Text> label;
   };
 
   // An unknown style is logged and shows nothing.
@@ -36,7 +38,11 @@ class FloatingTexts : public Drawable {
   std::map<std::string, Style, std::less<>> styles{{"default", Style{}}};
 
  private:
+  Text& AddLabel(const std::string& text, const Style& style);
+  void Place(const Entry& entry, const RenderQueue& queue) const;
+
   std::deque<Entry> entries;
+  Ref<Object> canvas;
 };
 
 }  // namespace windup

@@ -29,7 +29,7 @@ struct SpriteVertex {
 // A colour as sprites take it. At a `glow` of 0 it covers what is behind it, and at 1 it only adds light.
 inline Color Paint(Color color, float glow = 0) { return {Vec3(color) * color.a, color.a * (1 - glow)}; }
 
-struct FacingQuad {
+struct SpriteQuad {
   std::array<SpriteVertex, 4> corners;  // round the quad
   float depth = 0;                      // the deepest is drawn first
 };
@@ -55,7 +55,7 @@ class RenderPass {
 
   View view;
   std::vector<MeshDraw> meshes;
-  std::vector<FacingQuad> sprites;
+  std::vector<SpriteQuad> sprites;
 };
 
 }  // namespace windup

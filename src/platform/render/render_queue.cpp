@@ -31,7 +31,7 @@ View SunView(const View& eye, Vec3 toSun) {
 // Near meshes go first, so that fewer pixels are shaded; see-through sprites must go last.
 void Sort(RenderPass& pass) {
   std::ranges::stable_sort(pass.meshes, {}, [&](const MeshDraw& draw) { return pass.view.Depth(draw.center); });
-  std::ranges::stable_sort(pass.sprites, std::greater{}, &FacingQuad::depth);
+  std::ranges::stable_sort(pass.sprites, std::greater{}, &SpriteQuad::depth);
 }
 
 }  // namespace

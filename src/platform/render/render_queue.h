@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "platform/assets/map.h"
@@ -11,14 +10,6 @@
 #include "platform/render/render_pass.h"
 
 namespace windup {
-
-// A text over the world, the same size at any distance.
-struct Label {
-  std::string text;
-  Vec2 center;  // (0, 0) at the picture's top left to (1, 1)
-  float size;   // share of the picture's height
-  Color color;
-};
 
 // All that one camera sees of the current runtime, culled and in drawing order. It points into the components, so it
 // is good until the next step.
@@ -37,7 +28,6 @@ class RenderQueue {
   RenderPass world;
   RenderPass firstPerson;
   std::vector<Mat4> matrices;
-  std::vector<Label> labels;
 
   std::optional<View> sun;  // set where figures cast real shadows
   std::vector<MeshDraw> shadowCasters;

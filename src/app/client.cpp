@@ -1,0 +1,37 @@
+#include "app/client.h"
+
+#include <stdexcept>
+
+#include "platform/backend/backend_client.h"
+#include "platform/realtime/backend_passes.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/secret_store.h"
+#include "platform/world/device.h"
+#include "platform/world/scenes.h"
+
+namespace windup {
+
+Client::Client(const Clock& clock, ClientSetup setup) : runtime(clock, std::move(setup.runtime)) {
+  Device& device = runtime.Get<Device>();
+  device.touchScreen = setup.touchScreen;
+  device.developerKeys = setup.developerKeys;
+
+  if (!setup.dataFolder.empty()) {
+    runtime.Install<Preferences>(setup.dataFolder / "preferences.json");
+    runtime.Install<SecretStore>(setup.dataFolder, std::move(setup.keyRing));
+  }
+  if (setup.backend) runtime.Install<BackendClient>(std::move(setup.backend), clock);
+  if (setup.relay) runtime.Install<Realtime>(std::move(setup.relay), AskBackendForPass);
+}
+
+void Client::Start(const Launch& launch) {
+  const Runtime::Scope scope(runtime);
+  Scenes& scenes = Current<Scenes>();
+  if (launch.match.empty()) {
+    scenes.Load(0);
+  } else if (scenes.Load(launch.match)->failed) {
+    throw std::invalid_argument("there is no match scene named " + launch.match);
+  }
+}
+
+}  // namespace windup

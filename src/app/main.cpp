@@ -1,0 +1,61 @@
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <random>
+
+#include "app/client.h"
+#include "app/embedded_server.h"
+#include "app/main_loop.h"
+#include "app/options.h"
+#include "platform/assets/assets.h"
+#include "platform/backend/curl_http_transport.h"
+#include "protocol/relay/enet_transport.h"
+
+namespace {
+
+using namespace windup;
+
+void RequireBundles() {
+  const std::filesystem::path folder = Assets().Library().Folder();
+  if (std::error_code error; std::filesystem::is_empty(folder, error) || error) {
+    throw std::runtime_error(fmt::format("the game's bundles are missing from {}; ./play bakes them", folder.string()));
+  }
+}
+
+ClientSetup SetupFor(const Options& options, const protocol::ServerAddress& server, const Window& window) {
+  const std::filesystem::path profile = options.ProfileFolder();
+  return {.runtime = {.seed = options.seed.value_or(std::random_device()()),
+                      .printFrom = options.developer ? Log::Level::Info : Log::Level::Error},
+          .dataFolder = profile,
+          .keyRing = KeyRing::OfDesktop(profile),
+          .backend = std::make_unique<CurlHttpTransport>(server),
+          .relay = std::make_shared<protocol::EnetDialer>(),
+          .touchScreen = options.touch || window.HasTouchScreen(),
+          .developerKeys = options.developer};
+}
+
+void Play(const Options& options) {
+  RequireBundles();
+  Window window("Windup", options.size);
+  std::filesystem::create_directories(options.ProfileFolder());
+  std::optional<EmbeddedServer> ownServer;
+  const protocol::ServerAddress server = options.server ? *options.server : ownServer.emplace(options.dataFolder).Address();
+
+  const SystemClock clock;
+  Client client(clock, SetupFor(options, server, window));
+  client.Start(options.launch);
+  RunMainLoop(window, client.runtime);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const Options options = Options::Parse(argc, argv);
+    options.help.empty() ? Play(options) : fmt::print("{}", options.help);
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "windup: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

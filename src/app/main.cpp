@@ -39,7 +39,8 @@ void Play(const Options& options) {
   Window window("Windup", options.size);
   std::filesystem::create_directories(options.ProfileFolder());
   std::optional<EmbeddedServer> ownServer;
-  const protocol::ServerAddress server = options.server ? *options.server : ownServer.emplace(options.dataFolder).Address();
+  const protocol::ServerAddress server =
+      options.server ? *options.server : ownServer.emplace(options.dataFolder).Address();
 
   const SystemClock clock;
   Client client(clock, SetupFor(options, server, window));

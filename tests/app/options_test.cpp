@@ -24,7 +24,7 @@ TEST(OptionsTest, ReadsWhatIsGiven) {
 
 TEST(OptionsTest, ABadOptionIsRefusedInOneLine) {
   const std::vector<std::vector<const char*>> cases = {
-      {"--sise", "1"},  {"--size"},       {"--size", "800"},        {"--size", "0x0"},  {"--size", "800x600x2"},
+      {"--sise", "1"},  {"--size"},       {"--size", "800"},        {"--size", "0x0"},   {"--size", "800x600x2"},
       {"--seed", "-1"}, {"--seed", "1x"}, {"--server", "nonsense"}, {"--hero", "Scout"}, {"stray"}};
   for (const auto& arguments : cases) {
     EXPECT_THAT([&] { Parse(arguments); },

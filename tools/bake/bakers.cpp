@@ -1,7 +1,7 @@
 #include "bake/bakers.h"
 
-#include "bake/map/map_baker.h"
 #include "bake/effect/effect_baker.h"
+#include "bake/map/map_baker.h"
 #include "bake/model/model_baker.h"
 #include "bake/motion/motion_baker.h"
 #include "bake/ui/font_baker.h"

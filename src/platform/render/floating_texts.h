@@ -15,7 +15,7 @@ class FloatingTexts : public Drawable {
  public:
   struct Style {
     Color color = Rgb(0xffd84a);
-    float size = 40;  // canvas units
+    float size = 40;        // canvas units
     float lifetime = 0.9f;  // seconds
     float rise = 1.6f;      // units in that time
   };

@@ -62,8 +62,9 @@ FrameStats Renderer::Draw(Runtime& runtime, const Surface& surface) {
 void Renderer::Painters::PaintWorld(const Surface& surface, const RenderQueue& queue, const DrawList& list) {
   const bool smooth = queue.quality == Device::kHighestQuality;
   scene.PaintShadows(queue);
-  Clear(smooth ? Surface{surface.size, gl::RenderTarget::Fit(multisampled, Kind::Multisampled, surface.size).framebuffer}
-               : surface);
+  Clear(smooth
+            ? Surface{surface.size, gl::RenderTarget::Fit(multisampled, Kind::Multisampled, surface.size).framebuffer}
+            : surface);
   scene.Paint(queue);
   canvas.PaintWorld(list, queue.world.view);
   if (smooth) {

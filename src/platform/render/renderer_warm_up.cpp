@@ -20,7 +20,8 @@ void AddEveryKindOfMesh(Object& stage) {
   mesh->indices = {0, 1, 2};
   mesh->submeshes = {{0, 3, 0}, {0, 3, 1}, {0, 3, 2}, {0, 3, 3}};
   mesh->FitBounds();
-  const Materials materials{{}, {.blend = true}, {.picture = BlankPicture()}, {.picture = BlankPicture(), .blend = true}};
+  const Materials materials{
+      {}, {.blend = true}, {.picture = BlankPicture()}, {.picture = BlankPicture(), .blend = true}};
 
   stage.Add<MeshRenderer>(mesh, materials);
   auto& skinned = stage.Add<MeshRenderer>(mesh, materials);

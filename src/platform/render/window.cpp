@@ -33,7 +33,8 @@ SDL_Window* OpenWindow(const std::string& title, std::optional<glm::ivec2> wante
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
   glm::ivec2 size = wantedSize.value_or(kDefaultSize);
@@ -80,7 +81,8 @@ struct Window::Parts : Referable {
   bool inBackground = false;
 };
 
-Window::Window(const std::string& title, std::optional<glm::ivec2> size) : parts(std::make_unique<Parts>(title, size)) {}
+Window::Window(const std::string& title, std::optional<glm::ivec2> size)
+    : parts(std::make_unique<Parts>(title, size)) {}
 
 Window::~Window() = default;
 

@@ -32,7 +32,8 @@ void CanvasPainter::UpdateAtlas(Screen& screen, const DrawList& list) {
   const bool missedNothing = atlasOwner == &screen && atlasFrame + 1 == Time::Frame() && atlasSize == pixels.size;
   glBindTexture(GL_TEXTURE_2D, atlas);
   if (!missedNothing) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.size, pixels.size, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.size, pixels.size, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.rgba.data());
   } else if (pixels.changedRowCount > 0) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, pixels.firstChangedRow, pixels.size, pixels.changedRowCount, GL_RGBA,
                     GL_UNSIGNED_BYTE, &pixels.rgba[pixels.firstChangedRow * pixels.size * 4]);

@@ -80,13 +80,13 @@ float Lighting::Exposure(Vec3 ambient, float sun) const {
 }
 
 Vec3 Lighting::LampLight(Vec3 point, Vec3 normal) const {
-  constexpr float kShadeRadius = 2;  // a lamp shines through its own shade
+  constexpr float kClearance = 2;  // a lamp shines past its own stand
   Vec3 sum(0);
   for (const Lamp& lamp : lamps) {
     const float distance = Distance(point, lamp.position);
     const Vec3 direction = Normalized(lamp.position - point);
     const float facing = glm::dot(direction, normal);
-    if (distance >= lamp.reach || facing <= 0 || shadowCasters.Blocked(point, direction, distance - kShadeRadius))
+    if (distance >= lamp.reach || facing <= 0 || shadowCasters.Blocked(point, direction, distance - kClearance))
       continue;
     sum += lamp.color * std::sqrt(facing) * (1 - glm::smoothstep(0.f, lamp.reach, distance));
   }

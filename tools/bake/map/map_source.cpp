@@ -147,6 +147,7 @@ void MapSource::AddFaces(const Triangles& triangles, const Role& role) {
   for (const Triangle& triangle : triangles) {
     Face face{.surface = role.surface};
     face.surface.glows = triangle.finish == Finish::Glow;
+    face.surface.shades &= !face.surface.glows;
     for (int corner = 0; corner < 3; ++corner) {
       const Vertex& vertex = triangle.corners[corner];
       face.points[corner] = vertex.position;

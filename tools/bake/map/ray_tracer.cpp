@@ -99,7 +99,8 @@ void RayTracer::Build(int node, std::span<Triangle> range) {
 template <bool kAnyHit>
 std::optional<RayTracer::Hit> RayTracer::Trace(Vec3 origin, Vec3 direction, float reach) const {
   constexpr float kTiny = 1e-9f;
-  constexpr float kSeam = 1e-5f;  // so that no ray slips between two triangles
+  constexpr float kSeam = 1e-5f;       // so that no ray slips between two triangles
+  constexpr float kTouching = 0.002f;  // where two solids touch, a ray leaves the one before it enters the other
   std::optional<Hit> hit;
   if (nodes.empty()) return hit;
   const Vec3 inverse = 1.f / glm::mix(direction, Vec3(kTiny), glm::equal(direction, Vec3(0)));
@@ -127,10 +128,12 @@ std::optional<RayTracer::Hit> RayTracer::Trace(Vec3 origin, Vec3 direction, floa
       const Vec3 q = glm::cross(offset, triangle.edge1);
       const float v = glm::dot(direction, q);
       const float distance = glm::dot(triangle.edge2, q);
-      if (v < -kSeam || u + v > 1 + kSeam || distance <= 0 || distance >= reach) continue;
-      hit = {triangle.face, distance, determinant < 0};
+      const bool fromBehind = determinant < 0;
+      const float rank = fromBehind ? distance : distance + kTouching;
+      if (v < -kSeam || u + v > 1 + kSeam || distance <= 0 || rank >= reach) continue;
+      hit = {triangle.face, distance, fromBehind};
       if (kAnyHit) return hit;
-      reach = distance;
+      reach = rank;
     }
   }
   return hit;

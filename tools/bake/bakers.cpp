@@ -5,6 +5,7 @@
 #include "bake/model/model_baker.h"
 #include "bake/motion/motion_baker.h"
 #include "bake/ui/font_baker.h"
+#include "bake/sound/sound_baker.h"
 
 namespace windup::bake {
 namespace {
@@ -21,7 +22,9 @@ const std::vector<Baker>& AllBakers() {
       {".map", BakeMap, {"tools/bake/kit", "tools/bake/map"}},
       {".model", BakeModels, {"tools/bake/kit", "tools/bake/model"}},
       {".motion", BakeMotions, {"tools/bake/kit", "tools/bake/model", "tools/bake/motion", "src/platform/animation"}},
+      {".ogg", Copy},
       {".png", Copy},
+      {".sound", BakeSounds, {"tools/bake/sound"}},
   };
   return bakers;
 }

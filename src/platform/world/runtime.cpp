@@ -49,6 +49,7 @@ void Runtime::SetPaused(bool pause) {
   paused = pause;
   const Scope scope(*this);
   world->AnnouncePause(pause);
+  for (std::size_t i = 0; i < systems.size(); ++i) systems[i]->Pause(pause);
 }
 
 void Runtime::AdvanceTime(float seconds) {

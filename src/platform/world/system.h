@@ -19,6 +19,9 @@ class System : public Referable {
   // After late updates and destruction: everything is where it will be drawn.
   virtual void Present() {}
   virtual void Send() {}
+
+  // Between frames: the app went to the background, or came back.
+  virtual void Pause(bool /*paused*/) {}
 };
 
 }  // namespace windup

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace windup {
+
+// A sound asset: Ogg Vorbis, mono or stereo. It stays compressed until speakers ask for its samples.
+class SoundClip {
+ public:
+  static constexpr std::string_view kExtension = ".ogg";
+  // Throws AssetError.
+  static std::shared_ptr<const SoundClip> Decode(std::string_view bytes);
+
+  float Length() const { return static_cast<float>(frames) / static_cast<float>(sampleRate); }  // seconds
+  int Channels() const { return channels; }
+  int SampleRate() const { return sampleRate; }
+  // Channels interleaved; decompressed anew at every call. A damaged end is silent.
+  std::vector<std::int16_t> Samples() const;
+
+ private:
+  std::string bytes;
+  std::int64_t frames = 0;
+  int channels = 1;
+  int sampleRate = 1;
+};
+
+}  // namespace windup

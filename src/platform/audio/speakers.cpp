@@ -1,0 +1,105 @@
+#include "platform/audio/speakers.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include "platform/world/log.h"
+
+namespace windup {
+
+struct Speakers::Output {
+  // Null if the device is, or gives no context.
+  static std::unique_ptr<Output> On(ALCdevice* device, const ALCint* attributes) {
+    auto output = std::make_unique<Output>();
+    output->device = device;
+    if (device) output->context = alcCreateContext(device, attributes);
+    if (output->context && alcMakeContextCurrent(output->context)) return output;
+    Log::Info("No sound device: playing without sound");
+    return nullptr;
+  }
+
+  ~Output() {
+    alcMakeContextCurrent(nullptr);
+    if (context) alcDestroyContext(context);
+    if (device) alcCloseDevice(device);
+  }
+
+  ALCdevice* device = nullptr;
+  ALCcontext* context = nullptr;
+};
+
+std::unique_ptr<Speakers> Speakers::Open() {
+  auto output = Output::On(alcOpenDevice(nullptr), nullptr);
+  return std::unique_ptr<Speakers>(output ? new Speakers(std::move(output)) : nullptr);
+}
+
+std::unique_ptr<Speakers> Speakers::OpenRecorder() {
+  constexpr ALCint kFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                ALC_FLOAT_SOFT, ALC_FREQUENCY, kRecordingRate, 0};
+  auto output = Output::On(alcLoopbackOpenDeviceSOFT(nullptr), kFormat);
+  return std::unique_ptr<Speakers>(output ? new Speakers(std::move(output)) : nullptr);
+}
+
+Speakers::Speakers(std::unique_ptr<Output> output) : output(std::move(output)) {
+  alDistanceModel(AL_NONE);
+  alGenSources(kChannels, sources.data());
+}
+
+Speakers::~Speakers() {
+  alDeleteSources(kChannels, sources.data());
+  for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer);
+}
+
+void Speakers::Start(int channel, const std::shared_ptr<const SoundClip>& clip, float fromSecond, bool loop,
+                     Setting setting) {
+  const ALuint source = sources.at(channel);
+  alSourceStop(source);
+  alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+  alSourcei(source, AL_LOOPING, loop);
+  alSourcef(source, AL_SEC_OFFSET, fromSecond);
+  Adjust(channel, setting);
+  alSourcePlay(source);
+}
+
+void Speakers::Adjust(int channel, Setting setting) {
+  const ALuint source = sources.at(channel);
+  alSourcef(source, AL_GAIN, setting.gain);
+  alSourcef(source, AL_PITCH, setting.pitch);
+  // OpenAL's listener stays at the origin, and looks down its negative z.
+  alSource3f(source, AL_POSITION, setting.direction.x, setting.direction.y, -setting.direction.z);
+}
+
+void Speakers::Silence(int channel) {
+  alSourcef(sources.at(channel), AL_GAIN, 0);
+  alSourcei(sources.at(channel), AL_LOOPING, false);
+}
+
+void Speakers::SetPaused(bool paused) {
+  for (const ALuint source : sources) {
+    ALint state = 0;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    if (paused && state == AL_PLAYING) alSourcePause(source);
+    if (!paused && state == AL_PAUSED) alSourcePlay(source);
+  }
+}
+
+std::vector<Vec2> Speakers::Record(float seconds) {
+  std::vector<Vec2> frames(std::lround(seconds * kRecordingRate));
+  alcRenderSamplesSOFT(output->device, frames.data(), static_cast<ALCsizei>(frames.size()));
+  return frames;
+}
+
+unsigned Speakers::BufferOf(const std::shared_ptr<const SoundClip>& clip) {
+  const auto [entry, isNew] = buffers.try_emplace(clip);
+  if (isNew) {
+    const std::vector<std::int16_t> samples = clip->Samples();
+    alGenBuffers(1, &entry->second);
+    alBufferData(entry->second, clip->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), clip->SampleRate());
+  }
+  return entry->second;
+}
+
+}  // namespace windup

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/audio/sound_clip.h"
+#include "platform/world/math.h"
+
+namespace windup {
+
+// OpenAL as a fixed number of channels. A process has one at a time.
+class Speakers {
+ public:
+  static constexpr int kChannels = 32;
+  static constexpr int kRecordingRate = 44'100;
+
+  struct Setting {
+    float gain = 1;
+    float pitch = 1;
+    Vec3 direction = kForward;  // in the listener's space
+  };
+
+  // Null, with a log line, if the machine has no sound.
+  static std::unique_ptr<Speakers> Open();
+  // Speakers that play only into `Record`.
+  static std::unique_ptr<Speakers> OpenRecorder();
+  ~Speakers();
+
+  void Start(int channel, const std::shared_ptr<const SoundClip>& clip, float fromSecond, bool loop, Setting setting);
+  void Adjust(int channel, Setting setting);
+  // Fades out within a few milliseconds, as a cut would click.
+  void Silence(int channel);
+  void SetPaused(bool paused);
+
+  // The next stretch of a recorder's sound, as left and right.
+  std::vector<Vec2> Record(float seconds);
+
+ private:
+  struct Output;
+
+  explicit Speakers(std::unique_ptr<Output> output);
+  unsigned BufferOf(const std::shared_ptr<const SoundClip>& clip);
+
+  std::unique_ptr<Output> output;
+  std::array<unsigned, kChannels> sources{};
+  std::map<std::shared_ptr<const SoundClip>, unsigned> buffers;
+};
+
+}  // namespace windup

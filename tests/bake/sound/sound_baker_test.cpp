@@ -59,7 +59,8 @@ TEST_F(SoundBaker, RefusesWhatIsSilentClipsOrIsMiswritten) {
       {"sound a loudness=-20\n  notes \"C4 . E4 |\" bar=4\n    tone 1", "a bar has 3 steps"},
   };
   for (const auto& [source, message] : cases) {
-    EXPECT_THAT([&, text = source] { Bake(text); }, testing::ThrowsMessage<bake::BakeError>(testing::HasSubstr(message)));
+    const auto bakeIt = [this, text = source] { Bake(text); };
+    EXPECT_THAT(bakeIt, testing::ThrowsMessage<bake::BakeError>(testing::HasSubstr(message)));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/audio/mixer.h"
 #include "platform/backend/backend_client.h"
 #include "platform/realtime/backend_passes.h"
 #include "platform/storage/preferences.h"
@@ -20,6 +21,7 @@ Client::Client(const Clock& clock, ClientSetup setup) : runtime(clock, std::move
     runtime.Install<Preferences>(setup.dataFolder / "preferences.json");
     runtime.Install<SecretStore>(setup.dataFolder, std::move(setup.keyRing));
   }
+  if (setup.speakers) runtime.Install<Mixer>(std::move(setup.speakers));
   if (setup.backend) runtime.Install<BackendClient>(std::move(setup.backend), clock);
   if (setup.relay) runtime.Install<Realtime>(std::move(setup.relay), AskBackendForPass);
 }

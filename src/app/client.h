@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/audio/speakers.h"
 #include "platform/backend/http_transport.h"
 #include "platform/storage/key_ring.h"
 #include "platform/world/runtime.h"
@@ -18,6 +19,7 @@ struct ClientSetup {
   std::unique_ptr<KeyRing> keyRing;
   std::unique_ptr<HttpTransport> backend;
   std::shared_ptr<protocol::Dialer> relay;
+  std::unique_ptr<Speakers> speakers;
   bool touchScreen = false;
   bool developerKeys = false;
 };

@@ -30,6 +30,7 @@ ClientSetup SetupFor(const Options& options, const protocol::ServerAddress& serv
           .keyRing = KeyRing::OfDesktop(profile),
           .backend = std::make_unique<CurlHttpTransport>(server),
           .relay = std::make_shared<protocol::EnetDialer>(),
+          .speakers = Speakers::Open(),
           .touchScreen = options.touch || window.HasTouchScreen(),
           .developerKeys = options.developer};
 }

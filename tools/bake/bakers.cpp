@@ -4,8 +4,8 @@
 #include "bake/map/map_baker.h"
 #include "bake/model/model_baker.h"
 #include "bake/motion/motion_baker.h"
-#include "bake/ui/font_baker.h"
 #include "bake/sound/sound_baker.h"
+#include "bake/ui/font_baker.h"
 
 namespace windup::bake {
 namespace {

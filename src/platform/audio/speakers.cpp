@@ -36,8 +36,13 @@ std::unique_ptr<Speakers> Speakers::Open() {
 }
 
 std::unique_ptr<Speakers> Speakers::OpenRecorder() {
-  constexpr ALCint kFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                ALC_FLOAT_SOFT, ALC_FREQUENCY, kRecordingRate, 0};
+  constexpr ALCint kFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                ALC_STEREO_SOFT,
+                                ALC_FORMAT_TYPE_SOFT,
+                                ALC_FLOAT_SOFT,
+                                ALC_FREQUENCY,
+                                kRecordingRate,
+                                0};
   auto output = Output::On(alcLoopbackOpenDeviceSOFT(nullptr), kFormat);
   return std::unique_ptr<Speakers>(output ? new Speakers(std::move(output)) : nullptr);
 }

@@ -7,12 +7,12 @@
 namespace windup::bake {
 namespace {
 
-constexpr float kRumble = 30;        // hertz
-constexpr float kBass = 150;         // hertz
-constexpr float kRoomRing = 1.1f;    // seconds until the echoes have lost 60 dB
+constexpr float kRumble = 30;      // hertz
+constexpr float kBass = 150;       // hertz
+constexpr float kRoomRing = 1.1f;  // seconds until the echoes have lost 60 dB
 constexpr float kRoomDullness = 0.4f;
-constexpr float kFaint = 0.003f;     // as a share of the peak
-constexpr float kFadeOut = 0.015f;   // seconds
+constexpr float kFaint = 0.003f;                                                       // as a share of the peak
+constexpr float kFadeOut = 0.015f;                                                     // seconds
 constexpr std::array<std::size_t, 6> kEchoDelays = {809, 877, 937, 1031, 1129, 1213};  // samples
 constexpr std::array<std::size_t, 3> kDiffusionDelays = {163, 251, 401};
 constexpr std::size_t kChannelSpread = 19;

@@ -16,7 +16,8 @@ class Encoder {
  public:
   explicit Encoder(long channels) {
     vorbis_info_init(&info);
-    if (vorbis_encode_init_vbr(&info, channels, kSampleRate, kQuality) != 0) throw BakeError("Vorbis refuses the format");
+    if (vorbis_encode_init_vbr(&info, channels, kSampleRate, kQuality) != 0)
+      throw BakeError("Vorbis refuses the format");
     vorbis_analysis_init(&analysis, &info);
     vorbis_block_init(&analysis, &block);
     ogg_stream_init(&stream, 1);

@@ -108,7 +108,7 @@ TEST_F(HeroMotion, ATauntEndsByItselfUnlessItIsCancelled) {
     Dance(id);
     Run(3);
     EXPECT_EQ(heard["EndDance"], id);
-    Run(id == 6 ? 7 : 2.1f);
+    Run(id == 6 ? 9.3f : 2.1f);
     EXPECT_EQ(heard["EndDance"], id + 1);
   }
   Dance(0);
@@ -182,7 +182,7 @@ TEST_F(HeroMotion, SheetOfTaunts) {
   for (int id = 0; id < kTaunts; ++id) {
     ShowHero(kHeroes[id].name);
     Dance(id);
-    Film(sheet, 16, id == 6 ? 9.2f : 4.4f);
+    Film(sheet, 16, id == 6 ? 11.8f : 4.4f);
   }
   sheet.Save("motion_taunts");
 }

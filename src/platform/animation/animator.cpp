@@ -95,6 +95,7 @@ void Animator::OnEnable() { Current<Animation>().animators.Add(*this); }
 void Animator::OnDisable() {
   Current<Animation>().animators.Remove(*this);
   if (object->IsShown()) return;
+  playback->triggers.clear();
   for (StateMachine& layer : playback->layers) layer.Restart();
 }
 

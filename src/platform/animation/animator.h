@@ -18,7 +18,8 @@ struct Motion;
 //   animator.OnEvent("Fire", {this, &Gun::Shoot});
 //   animator.SetTrigger("Reload");
 // Parameters may be set at any time, also while it is hidden; those that the graph does not know are ignored. Being
-// shown again restarts its states and keeps the parameters. Switched off, it leaves the objects alone.
+// hidden restarts its states and drops the waiting triggers; the other parameters keep their values. Switched off, it
+// leaves the objects alone.
 class Animator : public Component {
  public:
   explicit Animator(std::string_view assetPath);

@@ -162,6 +162,7 @@ TEST_F(MotionTest, SwitchingOffFreezesAndShowingAgainRestarts) {
   animator.SetEnabled(true);
   Step();
   EXPECT_EQ(arm.LocalPosition(), Vec3(0, -4, 0));
+  animator.SetTrigger("Death");
   top.SetActive(false);
   top.SetActive(true);
   Step();

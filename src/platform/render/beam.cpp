@@ -9,8 +9,8 @@ namespace windup {
 namespace {
 
 constexpr int kSegments = 40;
-constexpr float kBend = 0.45f;      // share of its length for which it keeps to the way it left
-constexpr float kTwist = 1.5f;      // radians per unit
+constexpr float kBend = 0.35f;      // share of its length for which it keeps to the way it left
+constexpr float kTwist = 0.9f;      // radians per unit
 constexpr float kTwistSpeed = 11;   // radians per second
 constexpr float kCrossSpacing = 3;  // units
 constexpr float kCrossSpeed = 7;    // units per second
@@ -49,8 +49,7 @@ void AddCrosses(RenderPass& pass, const Curve& curve, float size, Color paint) {
   for (float along = std::fmod(Time::Now() * kCrossSpeed, kCrossSpacing); along < curve.Length();
        along += kCrossSpacing) {
     const float t = along / curve.Length();
-    const Vec3 position = MoveTowards(curve.At(t), pass.view.eye, size);
-    pass.AddSprite(SpriteShape::Cross, position, Vec2(size * Clamp01(along / 5)), along * 25, paint);
+    pass.AddSprite(SpriteShape::Cross, curve.At(t), Vec2(size * Clamp01(along / 5)), along * 25, paint);
   }
 }
 
@@ -87,8 +86,8 @@ void Beam::Submit(RenderQueue& queue) {
   const Color pale = Paint(glm::mix(LineColor(), kWhite, 0.7f), 0.2f) * strength;
   AddStrand(queue.world, curve, {width * 1.5f, 0, 0, team * 0.75f});
   AddStrand(queue.world, curve, {width * 0.5f, 0, 0, pale});
-  AddStrand(queue.world, curve, {width * 0.4f, width * 1.3f, 0, team});
-  AddStrand(queue.world, curve, {width * 0.3f, width * 1.3f, std::numbers::pi_v<float>, pale});
+  AddStrand(queue.world, curve, {width * 0.4f, width * 0.85f, 0, team});
+  AddStrand(queue.world, curve, {width * 0.3f, width * 0.85f, std::numbers::pi_v<float>, pale});
   AddCrosses(queue.world, curve, width * 1.8f, Paint(kWhite) * strength);
 }
 

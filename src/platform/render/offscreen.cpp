@@ -24,7 +24,7 @@ void OpenContext() {
 
 struct Offscreen::Parts {
   Surface SurfaceOf(glm::ivec2 size) {
-    return {size, gl::RenderTarget::Fit(target, gl::RenderTarget::Kind::Picture, size).framebuffer};
+    return {size, gl::Fit(target, gl::RenderTarget::Kind::Picture, size).framebuffer};
   }
 
   Renderer renderer;

@@ -15,8 +15,10 @@ void RenderPass::AddQuad(SpriteShape shape, Vec3 center, Vec3 across, Vec3 upwar
 void RenderPass::AddSprite(SpriteShape shape, Vec3 center, Vec2 size, float roll, Color paint) {
   const float sine = std::sin(glm::radians(roll));
   const float cosine = std::cos(glm::radians(roll));
-  AddQuad(shape, center, (view.right * cosine + view.up * sine) * (size.x / 2),
-          (view.up * cosine - view.right * sine) * (size.y / 2), paint);
+  const float nearer = std::max(0.5f, 1 - size.x / 2 / Distance(center, view.eye));
+  const Vec2 half = size * (nearer / 2);
+  AddQuad(shape, glm::mix(view.eye, center, nearer), (view.right * cosine + view.up * sine) * half.x,
+          (view.up * cosine - view.right * sine) * half.y, paint);
 }
 
 void RenderPass::AddRibbon(std::span<const RibbonPoint> points) {

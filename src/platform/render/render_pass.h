@@ -48,7 +48,8 @@ class RenderPass {
 
   // `across` and `upward` reach from the centre to the edges.
   void AddQuad(SpriteShape shape, Vec3 center, Vec3 across, Vec3 upward, Color paint);
-  // A quad that faces the eye, rolled by some degrees.
+  // A quad that faces the eye, rolled by some degrees. It is drawn where the near side of a ball of its size would be,
+  // so that floors and figures seldom slice it.
   void AddSprite(SpriteShape shape, Vec3 center, Vec2 size, float roll, Color paint);
   // A band that turns its face to the eye all along.
   void AddRibbon(std::span<const RibbonPoint> points);

@@ -9,8 +9,16 @@ namespace windup {
 namespace {
 
 using Kind = gl::RenderTarget::Kind;
+using gl::Fit;
 
 constexpr Color kBackdrop = Rgb(0x2b2233);
+// In a much larger window the world is drawn at this height and stretched; the canvases stay sharp.
+constexpr int kMostRowsAtLowQuality = 720;
+
+glm::ivec2 WorldSize(glm::ivec2 surface, int quality) {
+  if (quality > 0 || surface.y < kMostRowsAtLowQuality * 1.25f) return surface;
+  return {std::max(1, surface.x * kMostRowsAtLowQuality / surface.y), kMostRowsAtLowQuality};
+}
 
 void Clear(const Surface& surface) {
   glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
@@ -28,7 +36,7 @@ struct Renderer::Painters {
   gl::ScenePainter scene{gpu, sprites};
   gl::CanvasPainter canvas{gpu, sprites, scene};
   std::optional<gl::RenderTarget> multisampled;
-  std::optional<gl::RenderTarget> resolved;  // a window cannot take the samples directly unless its format matches
+  std::optional<gl::RenderTarget> picture;  // on the way to the surface, where that cannot be drawn into directly
 };
 
 Renderer::Renderer() : painters(std::make_unique<Painters>()) {
@@ -61,19 +69,22 @@ FrameStats Renderer::Draw(Runtime& runtime, const Surface& surface) {
 
 void Renderer::Painters::PaintWorld(const Surface& surface, const RenderQueue& queue, const DrawList& list) {
   const bool smooth = queue.quality == Device::kHighestQuality;
+  const glm::ivec2 size = WorldSize(surface.size, queue.quality);
+  const bool direct = !smooth && size == surface.size;
+  if (!smooth) multisampled.reset();
+  if (direct) picture.reset();
+
   scene.PaintShadows(queue);
-  Clear(smooth
-            ? Surface{surface.size, gl::RenderTarget::Fit(multisampled, Kind::Multisampled, surface.size).framebuffer}
-            : surface);
+  if (direct) {
+    Clear(surface);
+  } else {
+    Clear(
+        {size, (smooth ? Fit(multisampled, Kind::Multisampled, size) : Fit(picture, Kind::Picture, size)).framebuffer});
+  }
   scene.Paint(queue);
   canvas.PaintWorld(list, queue.world.view);
-  if (smooth) {
-    multisampled->CopyTo(gl::RenderTarget::Fit(resolved, Kind::Picture, surface.size).framebuffer);
-    resolved->CopyTo(surface.framebuffer);
-  } else {
-    multisampled.reset();
-    resolved.reset();
-  }
+  if (smooth) multisampled->CopyTo(Fit(picture, Kind::Picture, size).framebuffer, size);
+  if (!direct) picture->CopyTo(surface.framebuffer, surface.size);
 }
 
 }  // namespace windup

@@ -36,7 +36,11 @@ void AddMap(Object& stage) {
   stage.Add<MapRenderer>(map);
 }
 
-void AddWorldCanvas(Object& stage) {
+void AddCanvases(Object& stage) {
+  Object& screen = stage.AddChild("Screen");
+  screen.Add<Canvas>();
+  screen.AddChild("Panel").Add<Image>(Plate{});
+
   Object& sign = stage.AddChild("Sign", kCorners[0]);
   sign.Add<Canvas>().worldSize = Vec2(10);
   sign.AddChild("Board").Add<Image>(Plate{});
@@ -55,7 +59,7 @@ void Renderer::WarmUp(int qualityLevel, const Surface& surface) {
   stage.Add<LineRenderer>().points = {kCorners[0], kCorners[2]};
   AddEveryKindOfMesh(stage);
   AddMap(stage);
-  AddWorldCanvas(stage);
+  AddCanvases(stage);
   Draw(runtime, surface);
 }
 

@@ -12,10 +12,10 @@ constexpr int kSide = kCell * kColumns;
 constexpr float kMargin = 4.f / kCell;  // keeps the neighbours out of the smaller mipmaps
 constexpr float kPi = std::numbers::pi_v<float>;
 
-struct Texel {
-  float alpha;
-  float brightness = 1;
-};
+// These multiply a particle's colour. The world is bright, so a shape needs a darker edge to stand out from it.
+constexpr Vec3 kShaded{0.84f, 0.8f, 0.84f};
+constexpr Vec3 kOutline{0.58f, 0.5f, 0.56f};
+constexpr Vec3 kEmber{1, 0.58f, 0.25f};
 
 // From the distance to a shape's outline, negative inside.
 float Cover(float distance) { return Clamp01(0.5f - distance * kCell / 3); }
@@ -50,24 +50,29 @@ float Teardrop(Vec2 p) {
          glm::mix(0.66f, 0.03f, glm::smoothstep(0.f, 1.15f, rise) / 0.95f);
 }
 
+Color Edged(float distance, float width, Vec3 edge, Vec3 inside = kOne) {
+  return {glm::mix(edge, inside, Cover(distance + width)), Cover(distance)};
+}
+
 // The point runs from -1 to 1, with y up.
-Texel Paint(SpriteShape shape, Vec2 p) {
+Color TexelOf(SpriteShape shape, Vec2 p) {
   const float r = glm::length(p);
   switch (shape) {
-    case SpriteShape::Glow: return {std::pow(Clamp01(1 - r * r), 2.5f)};
-    case SpriteShape::Dot: return {Cover(r - 0.97f)};
+    case SpriteShape::Dot: return {kOne, Cover(r - 0.97f)};
     case SpriteShape::Puff:
-      return {Cover(Cloud(p)), glm::mix(1.f, 0.86f, glm::smoothstep(-0.04f, 0.04f, Cloud(p + Vec2(0.12f, -0.22f))))};
-    case SpriteShape::Star: return {Cover(Spikes(p, 5, 0.4f, 0.1f))};
-    case SpriteShape::Sparkle: return {Cover(Spikes(p, 4, 0.22f, 0.03f))};
-    case SpriteShape::Ring: return {Cover(std::abs(r - 0.91f) - 0.06f)};
-    case SpriteShape::Chip: return {Cover(RoundedBox(p, {0.95f, 0.6f}, 0.15f))};
+      return Edged(Cloud(p), 0.045f, kShaded * kShaded, glm::mix(kShaded, kOne, Cover(Cloud(p + Vec2(0.12f, -0.25f)))));
+    case SpriteShape::Star: return Edged(Spikes(p, 5, 0.4f, 0.1f), 0.09f, kOutline);
+    case SpriteShape::Sparkle: return {kOne, Cover(Spikes(p, 4, 0.26f, 0.03f))};
+    case SpriteShape::Ring: return {kOne, Cover(std::abs(r - 0.89f) - 0.08f)};
+    case SpriteShape::Chip: return Edged(RoundedBox(p, {0.95f, 0.6f}, 0.15f), 0.12f, kShaded * kShaded);
     case SpriteShape::Cross:
-      return {Cover(std::min(RoundedBox(p, {0.95f, 0.32f}, 0.16f), RoundedBox(p, {0.32f, 0.95f}, 0.16f)))};
-    case SpriteShape::Burst: return {Cover(Spikes(p, 9, 0.56f, 0.03f))};
-    case SpriteShape::Flame: return {Cover(Teardrop(p))};
-    case SpriteShape::Shadow: return {1 - glm::smoothstep(0.55f, 1.f, r)};
-    default: return {1 - glm::smoothstep(0.55f, 1.f, std::abs(p.y))};
+      return Edged(std::min(RoundedBox(p, {0.95f, 0.38f}, 0.18f), RoundedBox(p, {0.38f, 0.95f}, 0.18f)), 0.11f,
+                   kOutline);
+    case SpriteShape::Burst: return Edged(Spikes(p, 9, 0.56f, 0.03f), 0.13f, kEmber);
+    case SpriteShape::Flame: return Edged(Teardrop(p), 0.22f, kEmber);
+    case SpriteShape::Shadow: return {kOne, 1 - glm::smoothstep(0.55f, 1.f, r)};
+    default:  // a ribbon's band
+      return {kOne, 1 - glm::smoothstep(0.55f, 1.f, std::abs(p.y))};
   }
 }
 
@@ -77,10 +82,9 @@ std::shared_ptr<const Picture> PaintSheet() {
     for (int y = 0; y < kCell; ++y) {
       for (int x = 0; x < kCell; ++x) {
         const Vec2 point = ((Vec2(x, y) + 0.5f) / float{kCell} - 0.5f) * Vec2(2, -2) / (1 - 2 * kMargin);
-        const Texel texel = Paint(static_cast<SpriteShape>(cell), point);
+        const Color texel = TexelOf(static_cast<SpriteShape>(cell), point);
         uint8_t* pixel = &rgba[((cell / kColumns * kCell + y) * kSide + cell % kColumns * kCell + x) * 4];
-        std::fill_n(pixel, 3, static_cast<uint8_t>(texel.brightness * 255));
-        pixel[3] = static_cast<uint8_t>(texel.alpha * 255);
+        for (int channel = 0; channel < 4; ++channel) pixel[channel] = static_cast<uint8_t>(texel[channel] * 255);
       }
     }
   }

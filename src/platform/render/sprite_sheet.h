@@ -7,8 +7,8 @@
 
 namespace windup {
 
-// The white shapes of particles, lines and round shadows. They share one picture, and so one draw call.
-enum class SpriteShape { Glow, Dot, Puff, Star, Sparkle, Ring, Chip, Cross, Burst, Flame, Shadow, Band, Count };
+// The pale shapes of particles, lines and round shadows. They share one picture, and so one draw call.
+enum class SpriteShape { Dot, Puff, Star, Sparkle, Ring, Chip, Cross, Burst, Flame, Shadow, Band, Count };
 
 const std::shared_ptr<const Picture>& SpriteSheet();
 // Where a point of a shape, (0, 0) at its top left to (1, 1), lies on the sheet.

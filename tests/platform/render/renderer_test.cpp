@@ -59,7 +59,7 @@ TEST_F(RendererTest, ThingsAppearWhereTheCameraSaysAtEveryQuality) {
 
   for (int quality = 0; quality <= Device::kHighestQuality; ++quality) {
     Current<Device>().qualityLevel = quality;
-    const Shot shot = Draw();
+    const Shot shot = TakeShot(runtime, quality == 0 ? glm::ivec2(1920, 1080) : kSize);
     EXPECT_THAT(shot.ColorAt(point), Shows(kRed)) << quality;
     EXPECT_THAT(shot.ColorAt(1.f - point), Shows(kBlue)) << quality;
   }

@@ -8,8 +8,8 @@
 namespace windup::bake {
 namespace {
 
-constexpr std::string_view kShapeNames[] = {"glow", "dot",   "puff",  "star",  "sparkle", "ring",
-                                            "chip", "cross", "burst", "flame", "shadow",  "band"};
+constexpr std::string_view kShapeNames[] = {"dot",   "puff",  "star",  "sparkle", "ring", "chip",
+                                            "cross", "burst", "flame", "shadow",  "band"};
 static_assert(std::size(kShapeNames) == static_cast<size_t>(SpriteShape::Count));
 
 SpriteShape ReadShape(const Value& name) {

@@ -71,7 +71,7 @@ void CanvasPainter::PaintInset(const CanvasInset& inset, const Surface& surface)
   if (!view || shown.IsEmpty()) return;
 
   const Vec2 size = inset.area.Size();
-  const RenderTarget& target = RenderTarget::Fit(insetTarget, RenderTarget::Kind::Picture, InsetResolution(size));
+  const RenderTarget& target = Fit(insetTarget, RenderTarget::Kind::Picture, InsetResolution(size));
   target.Bind();
   Clear(Color(0));
   scene.Paint(RenderQueue(*view->camera, size.x / size.y));

@@ -32,7 +32,7 @@ RenderTarget::RenderTarget(Kind kind, glm::ivec2 size) : size(size) {
   }
 }
 
-RenderTarget& RenderTarget::Fit(std::optional<RenderTarget>& target, Kind kind, glm::ivec2 size) {
+RenderTarget& Fit(std::optional<RenderTarget>& target, RenderTarget::Kind kind, glm::ivec2 size) {
   return target && target->size == size ? *target : target.emplace(kind, size);
 }
 
@@ -41,10 +41,11 @@ void RenderTarget::Bind() const {
   glViewport(0, 0, size.x, size.y);
 }
 
-void RenderTarget::CopyTo(GLuint otherFramebuffer) const {
+void RenderTarget::CopyTo(GLuint otherFramebuffer, glm::ivec2 otherSize) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, otherFramebuffer);
-  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, otherSize.x, otherSize.y, GL_COLOR_BUFFER_BIT,
+                    otherSize == size ? GL_NEAREST : GL_LINEAR);
 }
 
 void RenderTarget::AttachTexture(GLenum attachment, GLenum format) const {

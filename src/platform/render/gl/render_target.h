@@ -17,12 +17,10 @@ class RenderTarget {
   };
 
   RenderTarget(Kind kind, glm::ivec2 size);
-  // Makes the target anew unless it is of that size already.
-  static RenderTarget& Fit(std::optional<RenderTarget>& target, Kind kind, glm::ivec2 size);
 
   // Also makes all of it the viewport.
   void Bind() const;
-  void CopyTo(GLuint otherFramebuffer) const;
+  void CopyTo(GLuint otherFramebuffer, glm::ivec2 otherSize) const;
 
   const glm::ivec2 size;
   const Framebuffer framebuffer;
@@ -35,6 +33,9 @@ class RenderTarget {
   Renderbuffer colors;
   Renderbuffer depths;
 };
+
+// Makes the target anew unless it is of that size already.
+RenderTarget& Fit(std::optional<RenderTarget>& target, RenderTarget::Kind kind, glm::ivec2 size);
 
 // The colours and depths of the bound framebuffer.
 void Clear(Color color);

@@ -27,7 +27,7 @@ std::vector<std::size_t> ChunksInOrder(const Map& map, const View& view) {
 
 void ScenePainter::PaintShadows(const RenderQueue& queue) {
   if (!queue.sun || !queue.map) return;
-  RenderTarget::Fit(shadows, RenderTarget::Kind::Depth, kShadowSize).Bind();
+  Fit(shadows, RenderTarget::Kind::Depth, kShadowSize).Bind();
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glDepthRangef(0, 1);

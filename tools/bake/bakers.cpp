@@ -19,11 +19,12 @@ const std::vector<Baker>& AllBakers() {
       {".fonts", BakeFonts, {"tools/bake/ui"}},
       {".effects", BakeEffects, {"tools/bake/effect", "src/platform/render"}},
       {".glb", Copy},
-      {".map", BakeMap, {"tools/bake/kit", "tools/bake/map"}},
+      {".map", BakeMap, {"tools/bake/kit", "tools/bake/map", "src/platform/rail"}},
       {".model", BakeModels, {"tools/bake/kit", "tools/bake/model"}},
       {".motion", BakeMotions, {"tools/bake/kit", "tools/bake/model", "tools/bake/motion", "src/platform/animation"}},
       {".ogg", Copy},
       {".png", Copy},
+      {".rail", BakeTrack, {"tools/bake/map", "src/platform/rail"}},
       {".sound", BakeSounds, {"tools/bake/sound"}},
   };
   return bakers;

@@ -7,6 +7,7 @@
 #include "bake/map/lightmap.h"
 #include "bake/map/navigation_baker.h"
 #include "bake/map/visible_faces.h"
+#include "platform/assets/asset_error.h"
 
 namespace windup::bake {
 namespace {
@@ -28,17 +29,30 @@ Bounds Viewpoints(const Map& map, Bounds arena) {
   return arena;
 }
 
+std::string BundleOf(const Job& job) { return "map_" + job.Name(); }
+
+std::shared_ptr<const RailTrack> ReadTrack(Job& job) {
+  const auto path = std::filesystem::path(job.Source()).replace_extension(RailTrack::kExtension);
+  try {
+    return RailTrack::Decode(job.Read(path));
+  } catch (const AssetError& error) {
+    throw BakeError(path.string() + ": " + error.what());
+  }
+}
+
 }  // namespace
 
 void BakeMap(Job& job) {
-  const MapSource source(job.ReadScript(), job.Colors());
+  const MapSource source(job.ReadScript(), job.Colors(), [&] { return ReadTrack(job); });
   const Map map = BuildMap(source);
-  const std::string bundle = "map_" + job.Name();
+  const std::string bundle = BundleOf(job);
   job.Emit(bundle, "map.map", map.Encode());
   if (const auto plan = map.Markers("plan"); !plan.empty()) {
     job.Emit(bundle, "plan.png", DrawFloorPlan(source.faces, plan.front(), job.Colors().Get("ink")).Encode());
   }
 }
+
+void BakeTrack(Job& job) { job.Emit(BundleOf(job), "track.rail", ReadTrack(job)->Encode()); }
 
 Map BuildMap(const MapSource& source) {
   Map map{.atmosphere = source.atmosphere, .colliders = source.solids.colliders, .markers = source.markers};

@@ -10,6 +10,9 @@ namespace windup::bake {
 // a picture of that name.
 void BakeMap(Job& job);
 
+// Checks NAME.rail and puts it into the same bundle, as the asset "track".
+void BakeTrack(Job& job);
+
 Map BuildMap(const MapSource& source);
 
 }  // namespace windup::bake

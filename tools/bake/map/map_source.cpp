@@ -4,6 +4,7 @@
 
 #include "bake/kit/shapes.h"
 #include "bake/map/terrain.h"
+#include "bake/map/trackside.h"
 
 namespace windup::bake {
 namespace {
@@ -32,7 +33,8 @@ Placement Unmirrored(Placement placement) {
 
 }  // namespace
 
-MapSource::MapSource(Script script, const Palette& palette) : palette(palette) {
+MapSource::MapSource(Script script, const Palette& palette, TrackReader readTrack)
+    : palette(palette), readTrack(std::move(readTrack)) {
   UnfoldShortForms(script);
   Read(script, {}, {});
   RejectUnreadOptions(script);
@@ -54,8 +56,14 @@ void MapSource::ReadLine(const Statement& line, const Placement& placement, cons
   if (line.keyword == "readable") return Read(line.children, Unmirrored(placement), role);
   if (const auto inner = RoleInside(line, role)) return Read(line.children, placement, *inner);
 
-  if (line.keyword == "terrain") {
-    const Triangles ground = BuildTerrain(line, placement, palette);
+  if (line.keyword == "on_track") {
+    Placement there = placement;
+    there.matrix = PlaceOnTrack(line, Track(line)) * placement.matrix;
+    return Read(line.children, there, role);
+  }
+  if (line.keyword == "terrain" || line.keyword == "sweep") {
+    const Triangles ground =
+        line.keyword == "sweep" ? BuildSweep(line, Track(line), palette) : BuildTerrain(line, placement, palette);
     AddFaces(ground, role);
     return solids.AddTriangles(ground, role.collision);
   }
@@ -80,6 +88,9 @@ std::optional<MapSource::Role> MapSource::RoleInside(const Statement& block, Rol
   } else if (kind == "shadow") {
     role.surface.seen = false;
     role.surface.shades = true;
+  } else if (kind == "side") {
+    role.team = block.Arg(0).Integer();
+    if (role.team != 0 && role.team != 1) block.Fail("a side is 0 or 1");
   } else if (kind == "mottled") {
     role.surface.mottle = block.Arg(0).Number();
   } else {
@@ -102,7 +113,7 @@ void MapSource::ReadTeams(const Statement& line, const Placement& placement, Rol
 void MapSource::ReadMarker(const Statement& line, const Placement& placement, const Role& role) {
   std::string name = line.Arg(0).text;
   if (name.ends_with(kTeamSuffix)) {
-    if (!role.team) line.Fail(name + " belongs in a `teams` block");
+    if (!role.team) line.Fail(name + " belongs in a `teams` or `side` block");
     name.replace(name.size() - kTeamSuffix.size(), kTeamSuffix.size(), "_" + std::to_string(*role.team));
   }
   const Vec3 position(placement.matrix[3]);
@@ -139,6 +150,12 @@ void MapSource::ReadSky(const Statement& line) {
   atmosphere.fogColor = palette.Get(line.Get("fog"));
   atmosphere.fogStart = line.Get("from").Number();
   atmosphere.fogEnd = line.Get("to").Number();
+}
+
+const RailTrack& MapSource::Track(const Statement& line) {
+  if (!readTrack) line.Fail("this map has no track");
+  if (!track) track = readTrack();
+  return *track;
 }
 
 void MapSource::AddFaces(const Triangles& triangles, const Role& role) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -10,13 +12,17 @@
 #include "bake/map/solids.h"
 #include "bake/text/palette.h"
 #include "platform/assets/map.h"
+#include "platform/rail/rail_track.h"
 
 namespace windup::bake {
 
 // What a .map source describes; docs/content.md lists its statements. Throws BakeError.
 class MapSource {
  public:
-  MapSource(Script script, const Palette& palette);
+  using TrackReader = std::function<std::shared_ptr<const RailTrack>()>;
+
+  // The track is read only if the map builds along it.
+  MapSource(Script script, const Palette& palette, TrackReader readTrack = {});
 
   std::vector<Face> faces;
   std::vector<Lamp> lamps;
@@ -43,8 +49,11 @@ class MapSource {
   void ReadSun(const Statement& line);
   void ReadSky(const Statement& line);
   void AddFaces(const Triangles& triangles, const Role& role);
+  const RailTrack& Track(const Statement& line);
 
   const Palette& palette;
+  TrackReader readTrack;
+  std::shared_ptr<const RailTrack> track;
 };
 
 }  // namespace windup::bake

@@ -3,6 +3,7 @@
 
 #include "content/maps/add_map.h"
 #include "core/layers.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/character_mover.h"
 #include "platform/render/camera.h"
@@ -18,7 +19,6 @@ using testing::SizeIs;
 
 constexpr float kHeroRadius = 1;
 constexpr float kHeroHeight = 3.4f;
-constexpr float kEyeHeight = 3;
 constexpr float kRunSpeed = 14;
 constexpr float kGravity = 30;
 
@@ -134,6 +134,33 @@ TEST_P(EveryMap, LeadsFromEverySpawnToEveryGoalOnFoot) {
   }
 }
 
+TEST_P(EveryMap, NeverHoldsUpACrowdOfBots) {
+  struct Errand {
+    NavAgent& agent;
+    float deadline = 0;
+  };
+  const std::vector<Vec3> goals = Places(kGoals);
+  std::vector<Errand> errands;
+  for (const Vec3& spawn : Places({"bot_spawn_0", "bot_spawn_1"}))
+    errands.push_back({NewObject("Bot", spawn).Add<NavAgent>()});
+
+  for (size_t next = 0; Time::Now() < 300; Step()) {
+    for (auto& [agent, deadline] : errands) {
+      const Vec3 here = agent.object->Position();
+      if (Distance(here, agent.Destination()) > 1) {
+        ASSERT_LT(Time::Now(), deadline) << "held up at " << Text(here) << " on the way to "
+                                         << Text(agent.Destination());
+        continue;
+      }
+      const Vec3 goal = goals[next++ * 7 / 3 % goals.size()];
+      ASSERT_TRUE(agent.SetDestination(goal));
+      const std::vector<Vec3> path = Ground().FindPath(here, goal);
+      deadline = Time::Now() + 3;
+      for (size_t i = 1; i < path.size(); ++i) deadline += 1.3f * Distance(path[i - 1], path[i]) / agent.speed;
+    }
+  }
+}
+
 TEST_P(EveryMap, KeepsHeroesInTheirBaseWhileTheDoorsAreShut) {
   for (const std::string team : {"0", "1"}) {
     for (Object* door : root.Require("door_" + team).Children()) door->Add<Collider>(BoxShape{.centre = kUp / 2.f});
@@ -178,11 +205,9 @@ TEST_P(EveryMap, IsDrawnWithinItsBudget) {
 
   const Object& overview = Marker(root, "overview");
   const Shot whole = Shoot("overview", overview.Position(), overview.Rotation());
-  const Vec3 middle = (Marker(root, "spawn_0").Position() + Marker(root, "spawn_1").Position()) / 2.f;
-  for (const int step : {1, 2}) {
-    const auto patrols = map->Markers("patrol");
-    const Vec3 eye = Ground().Nearest(patrols[step * patrols.size() / 3].position)->position + kUp * kEyeHeight;
-    const Shot seen = Shoot(fmt::format("eye_{}", step), eye, LookRotation(Flattened(middle - eye)));
+  ASSERT_THAT(map->Markers("sight"), SizeIs(Ge(2)));
+  for (int number = 1; const MapMarker& sight : map->Markers("sight")) {
+    const Shot seen = Shoot(fmt::format("eye_{}", number++), sight.position, sight.rotation);
     EXPECT_GT(seen.DifferenceFrom(whole), 0.5f);
   }
 }

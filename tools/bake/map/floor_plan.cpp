@@ -7,13 +7,13 @@
 namespace windup::bake {
 
 Picture DrawFloorPlan(std::span<const Face> faces, const MapMarker& area, Color cutColor) {
-  constexpr float kPixelsPerUnit = 2;
+  constexpr float kPixelsPerUnit = 3;
   constexpr float kReach = 100;
   const RayTracer bare(faces, [](const Surface& surface) { return surface.seen && !surface.painted; });
   const RayTracer painted(faces, [](const Surface& surface) { return surface.seen; });
   const auto colorBelow = [&](Vec3 point) {
-    // Inside a wall, the first thing overhead is its own top, from behind.
-    if (const auto above = bare.Nearest(point, kUp, kReach); above && above->fromBehind) return cutColor;
+    // Inside a wall, the first thing below is its own bottom, from behind.
+    if (const auto bottom = bare.Nearest(point, kDown, kReach); bottom && bottom->fromBehind) return cutColor;
     const auto below = painted.Nearest(point, kDown, kReach);
     return below ? Color(below->face->colors[0], 1) : Color(0);
   };

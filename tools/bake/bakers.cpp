@@ -5,6 +5,7 @@
 #include "bake/model/model_baker.h"
 #include "bake/motion/motion_baker.h"
 #include "bake/sound/sound_baker.h"
+#include "bake/ui/drawing_baker.h"
 #include "bake/ui/font_baker.h"
 
 namespace windup::bake {
@@ -26,6 +27,7 @@ const std::vector<Baker>& AllBakers() {
       {".png", Copy},
       {".rail", BakeTrack, {"tools/bake/map", "src/platform/rail"}},
       {".sound", BakeSounds, {"tools/bake/sound"}},
+      {".svg", BakeDrawing, {"tools/bake/ui"}},
   };
   return bakers;
 }

@@ -35,9 +35,13 @@ void Image::SetNativeSize() {
 void Image::Paint(Painter& painter) {
   const Area area = Area{Vec2(0), painter.Size()}.Inset(margin);
   if (!sprite || area.IsEmpty() || color.a <= 0 || !(fillAmount > 0)) return;
+  Area plateArea = area;
+  if (fill == Fill::Rightward) {  // a bar keeps its round end
+    plateArea.max.x = std::min(area.max.x, std::max(area.At({fillAmount, 0}).x, area.min.x + area.Size().y));
+  }
   for (const std::vector<Cut>& piece : Pieces(fill, fillAmount, area)) {
     painter.SetCuts(piece);
-    sprite.GetPlate() ? painter.DrawPlate(*sprite.GetPlate(), area, color) : PaintPicture(painter, area);
+    sprite.GetPlate() ? painter.DrawPlate(*sprite.GetPlate(), plateArea, color) : PaintPicture(painter, area);
   }
   painter.SetCuts({});
 }

@@ -27,8 +27,8 @@ std::vector<Layout::Cell> Layout::Arrange(Vec2 size) const {
 }
 
 Vec2 Layout::Measure(Vec2 offered) {
-  const float width = offered.x < kUnbounded ? offered.x - padding.Total().x : 0;
-  return Extent(Pack({width, 0})) + padding.Total();
+  const Vec2 room = glm::mix(offered - padding.Total(), Vec2(0), glm::greaterThanEqual(offered, Vec2(kUnbounded)));
+  return Extent(Pack(room)) + padding.Total();
 }
 
 std::vector<Layout::Cell> Layout::Pack(Vec2 room) const {
@@ -47,6 +47,7 @@ void Layout::PackLine(std::vector<Cell>& cells, Vec2 room) const {
 
   float spare = room[along] + spacing[along];
   float shares = 0;
+  float fitted = 0;
   float thickness = 0;
   for (Cell& cell : cells) {
     Vec2 offered = glm::max(cell.rect->size, 0.f);
@@ -55,12 +56,15 @@ void Layout::PackLine(std::vector<Cell>& cells, Vec2 room) const {
     cell.area.max = size;
     spare -= size[along] + spacing[along];
     shares += cell.rect->grow;
+    if (cell.rect->fitWidth) fitted += size.x;
   }
   for (Cell& cell : cells) {
     Vec2& size = cell.area.max;
     if (cell.rect->grow > 0) {
       size[along] += std::max(spare, 0.f) * cell.rect->grow / shares;
       size[across] = cell.rect->Fit(size)[across];
+    } else if (kind == Kind::Row && cell.rect->fitWidth && spare < 0 && room.x > 0 && fitted > 0) {
+      size.x *= std::max(0.f, 1 + spare / fitted);
     }
     thickness = std::max(thickness, size[across]);
   }

@@ -8,7 +8,8 @@
 namespace windup {
 
 // Arranges the active children of its object as a row, a column or a grid. In a row or column a child has the size of
-// its `Rect`: one of 0 across the line is stretched across it, and those with `grow` share the spare length.
+// its `Rect`: one of 0 across the line is stretched across it, and those with `grow` share the spare length. In a row
+// that is too short, those with `fitWidth` give way.
 class Layout : public Widget {
  public:
   enum class Kind { Row, Column, Grid };
@@ -30,7 +31,7 @@ class Layout : public Widget {
   Vec2 Measure(Vec2 offered) override;
 
  private:
-  // The cells hang down and to the right from (0, 0).
+  // The cells hang down and to the right from (0, 0). A room of 0 is unknown.
   std::vector<Cell> Pack(Vec2 room) const;
   void PackLine(std::vector<Cell>& cells, Vec2 room) const;
   void PackGrid(std::vector<Cell>& cells, Vec2 room) const;

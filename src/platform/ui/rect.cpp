@@ -66,11 +66,13 @@ void Rect::SetScreenPosition(Vec2 point) {
 }
 
 Vec2 Rect::Fit(Vec2 offered) const {
+  if (square) return Vec2(offered.y);
   if (!fitWidth && !fitHeight) return offered;
+  const Vec2 room{fitWidth ? kUnbounded : offered.x, fitHeight ? kUnbounded : offered.y};
   Vec2 content{0};
   object->ForEachComponent([&](Component& component) {
     auto* widget = dynamic_cast<Widget*>(&component);
-    if (widget) content = glm::max(content, widget->Measure({fitWidth ? kUnbounded : offered.x, offered.y}));
+    if (widget) content = glm::max(content, widget->Measure(room));
   });
   return {fitWidth ? content.x : offered.x, fitHeight ? content.y : offered.y};
 }

@@ -21,6 +21,7 @@ class Rect : public Component {
   // Takes that measure from the object's text or layout.
   bool fitWidth = false;
   bool fitHeight = false;
+  bool square = false;  // takes its width from its height
   // Its share of the spare length in a row or column.
   float grow = 0;
   // Keeps to its anchors although its parent has a layout.

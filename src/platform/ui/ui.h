@@ -5,6 +5,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/control_group.h"
 #include "platform/ui/dropdown.h"
+#include "platform/ui/flourish.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/layout.h"

@@ -23,7 +23,7 @@ class Widget : public Component {
  public:
   virtual void Restyle(Look& /*look*/) const {}
   virtual void Paint(Painter& /*painter*/) {}
-  // The size that its content needs at the offered width.
+  // The size that its content needs; what is offered may be `kUnbounded` either way.
   virtual Vec2 Measure(Vec2 /*offered*/) { return Vec2(0); }
 };
 

@@ -90,7 +90,7 @@ struct List {
 List AddList(Node parent, std::string name, Sprite ground = kWell);
 List AddHorizontalList(Node parent, std::string name, Sprite ground = kWell);
 
-// Set the `fillAmount` of the image "Fill"; the text "Caption" lies over it.
+// Set the value of its `Slider`, or the `fillAmount` of its image "Fill". The text "Caption" lies over it.
 Node AddProgressBar(Node parent, std::string name, const Hue& hue = kGreen);
 // An amount with its icon, as for a currency: the text "Amount" and the image "Icon".
 Node AddChip(Node parent, std::string name, std::string_view icon, float width = 170);

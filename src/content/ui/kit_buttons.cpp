@@ -33,7 +33,8 @@ Node AddRoundButton(Node parent, std::string name, std::string_view icon, const 
 
 Node AddMenuButton(Node parent, std::string name, std::string caption, std::string_view icon, const Hue& hue,
                    float size) {
-  const Node button = AsButton(AddImage(parent, std::move(name), ButtonPlate(hue, std::round(size * 0.24f)))).Size(size);
+  const Node button =
+      AsButton(AddImage(parent, std::move(name), ButtonPlate(hue, std::round(size * 0.24f)))).Size(size);
   AddIcon(button, "Icon", icon, std::round(size * 0.7f)).At(Anchor::kTop, {0, -size * 0.06f});
   AddTitle(button, "Caption", std::move(caption), std::round(size * 0.21f), hue.rim).AlongBottom(size * 0.3f, 4);
   return button;

@@ -43,7 +43,11 @@ List AddHorizontalList(Node parent, std::string name, Sprite ground) {
 
 Node AddProgressBar(Node parent, std::string name, const Hue& hue) {
   const Node bar = AddImage(parent, std::move(name), kDarkTrack).Size(0, 40);
-  AddImage(bar, "Fill", BarPlate(hue)).Fill(5).Get<Image>().fillAmount = 0;
+  Image& fill = AddImage(bar, "Fill", BarPlate(hue)).Fill(5).Get<Image>();
+  fill.fillAmount = 0;
+  Slider& slider = bar->Add<Slider>();
+  slider.SetEnabled(false);
+  slider.onChanged.Connect(&fill, [&fill, &slider](float) { fill.fillAmount = slider.Fraction(); });
   AddTitle(bar, "Caption", "", 22).Fill({kGap, 0});
   return bar;
 }

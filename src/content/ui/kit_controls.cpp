@@ -10,11 +10,7 @@ constexpr float kTrackHeight = 22;
 constexpr Vec2 kSwitchSize{96, 48};
 constexpr float kOptionHeight = 64;
 
-constexpr Plate kFieldPlate{.radius = 18,
-                            .rim = Rgb(0xb8935f),
-                            .rimWidth = 3,
-                            .lip = Rgb(0xefe3cb),
-                            .lipHeight = -4};
+constexpr Plate kFieldPlate{.radius = 18, .rim = Rgb(0xb8935f), .rimWidth = 3, .lip = Rgb(0xefe3cb), .lipHeight = -4};
 
 constexpr Plate TrackPlate(Color face, Color shade) {
   return {.radius = Plate::kRound,

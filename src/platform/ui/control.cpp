@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/audio/audio.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/screen.h"
 #include "platform/world/runtime.h"
@@ -11,13 +12,14 @@ namespace {
 
 constexpr Color kHeldTint{0.88f, 0.86f, 0.84f, 1};
 constexpr Color kHoverTint{0.97f, 0.96f, 0.95f, 1};
-constexpr Color kUnusableTint{0.85f, 0.85f, 0.85f, 0.55f};
+constexpr Color kUnusableTint{0.68f, 0.66f, 0.68f, 1};
 constexpr float kSpringSeconds = 0.25f;
 
 }  // namespace
 
 void Control::Tap() {
   if (!IsUsable()) return;
+  Audio::Play(clickSound);
   OnTap();
 }
 

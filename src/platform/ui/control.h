@@ -6,7 +6,7 @@
 
 namespace windup {
 
-// What buttons, toggles, sliders, drop-downs and fields share: they sink while held, and fade while not interactable.
+// What buttons, toggles, sliders, drop-downs and fields share: they sink while held, and darken while not interactable.
 class Control : public PointerTarget {
  public:
   bool interactable = true;

@@ -28,27 +28,15 @@ void Flourish::Replay() { startTime = Time::Real() + delay; }
 void Flourish::Restyle(Look& look) const {
   const float age = Time::Real() - startTime;
   switch (kind) {
-    case Kind::Pop:
-      look.scale *= glm::mix(kPopFrom, 1.f, Overshoot(age / kPopSeconds));
-      [[fallthrough]];
-    case Kind::FadeIn:
-      look.tint.a *= Clamp01(age / kFadeSeconds);
-      return;
-    case Kind::Pulse:
-      look.scale *= 1 + 0.035f * Wave(age, 1.3f);
-      return;
-    case Kind::Bob:
-      look.offset.y += 6 * Wave(age, 2.8f);
-      return;
+    case Kind::Pop: look.scale *= glm::mix(kPopFrom, 1.f, Overshoot(age / kPopSeconds)); [[fallthrough]];
+    case Kind::FadeIn: look.tint.a *= Clamp01(age / kFadeSeconds); return;
+    case Kind::Pulse: look.scale *= 1 + 0.035f * Wave(age, 1.3f); return;
+    case Kind::Bob: look.offset.y += 6 * Wave(age, 2.8f); return;
     case Kind::Wiggle:
       look.turn += 10 * Wave(age, 0.2f) * Clamp01(1 - glm::mod(age, kWigglePeriod) / kWiggleSeconds);
       return;
-    case Kind::Spin:
-      look.turn -= 240 * age;
-      return;
-    case Kind::SlowSpin:
-      look.turn -= 18 * age;
-      return;
+    case Kind::Spin: look.turn -= 240 * age; return;
+    case Kind::SlowSpin: look.turn -= 18 * age; return;
   }
 }
 

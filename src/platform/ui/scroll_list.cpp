@@ -14,6 +14,7 @@ constexpr float kSpeedFollowing = 25;  // per second: how quickly the glide spee
 constexpr float kRestSpeed = 8;
 constexpr float kWheelStep = 110;
 constexpr float kBarWidth = 6;
+constexpr float kBarMargin = 12;  // at both ends
 constexpr float kShortestBar = 36;
 
 }  // namespace
@@ -81,8 +82,9 @@ void ScrollList::Paint(Painter& painter) {
   if (range < 1) return;
   const Vec2 window = painter.Size();
   const float length = horizontal ? window.x : window.y;
-  const float bar = std::max(kShortestBar, length * length / (length + range));
-  const float start = (length - bar) * Clamp01(Offset() / range);
+  const float track = length - 2 * kBarMargin;
+  const float bar = std::max(kShortestBar, track * length / (length + range));
+  const float start = kBarMargin + (track - bar) * Clamp01(Offset() / range);
   const Area area = horizontal ? Area{{start, 0}, {start + bar, kBarWidth}}
                                : Area{{window.x - kBarWidth, length - start - bar}, {window.x, length - start}};
   painter.DrawPlate(Plate::Flat(kWhite, kBarWidth), area, barColor);

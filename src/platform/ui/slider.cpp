@@ -7,10 +7,10 @@ namespace windup {
 void Slider::SetValue(float newValue) {
   if (std::isnan(newValue)) return;
   newValue = glm::clamp(wholeNumbers ? std::round(newValue) : newValue, minValue, maxValue);
-  const float fraction = maxValue > minValue ? (newValue - minValue) / (maxValue - minValue) : 0;
-  if (fill) fill->anchorMax.x = fraction;
-  if (knob) knob->anchorMin.x = knob->anchorMax.x = fraction;
-  if (std::exchange(value, newValue) != newValue) onChanged.Emit(value);
+  const bool changed = std::exchange(value, newValue) != newValue;
+  if (fill) fill->anchorMax.x = Fraction();
+  if (knob) knob->anchorMin.x = knob->anchorMax.x = Fraction();
+  if (changed) onChanged.Emit(value);
 }
 
 void Slider::OnPointerDown(const Pointer& pointer) {

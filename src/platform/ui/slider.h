@@ -17,6 +17,8 @@ class Slider : public Control {
   Signal<float> onChanged;
 
   float Value() const { return value; }
+  // 0 to 1.
+  float Fraction() const { return maxValue > minValue ? (value - minValue) / (maxValue - minValue) : 0; }
   // Clamps it, and raises `onChanged` if it changes.
   void SetValue(float newValue);
 

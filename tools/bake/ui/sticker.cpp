@@ -15,8 +15,8 @@ constexpr float kLight = 0.45f;
 constexpr Vec3 kShade{0.84f, 0.76f, 0.76f};
 
 bool IsOnEdge(const Raster& drawing, int x, int y) {
-  const float around = std::min(
-      {drawing.At(x - 1, y).a, drawing.At(x + 1, y).a, drawing.At(x, y - 1).a, drawing.At(x, y + 1).a});
+  const float around =
+      std::min({drawing.At(x - 1, y).a, drawing.At(x + 1, y).a, drawing.At(x, y - 1).a, drawing.At(x, y + 1).a});
   return drawing.At(x, y).a > 0.05f && around < 0.95f;
 }
 

@@ -12,7 +12,9 @@ struct Raster {
   std::vector<Color> colors;  // straight alpha, top row first
 
   // Clear outside.
-  Color At(int x, int y) const { return x < 0 || y < 0 || x >= width || y >= height ? Color(0) : colors[y * width + x]; }
+  Color At(int x, int y) const {
+    return x < 0 || y < 0 || x >= width || y >= height ? Color(0) : colors[y * width + x];
+  }
 };
 
 // The finish that all icons share: lit along the top, shaded along the bottom, and set in an outline that is heavier

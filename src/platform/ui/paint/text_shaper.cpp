@@ -11,8 +11,9 @@
 namespace windup {
 namespace {
 
-constexpr float kLineHeight = 1.2f;  // ems
-constexpr float kSmallest = 0.5f;    // of the size that was asked for
+constexpr float kLineHeight = 1.2f;         // ems
+constexpr float kSmallest = 0.5f;           // of the size that was asked for
+constexpr float kDisplayTracking = 0.025f;  // ems between letters, which leaves room for an outline
 constexpr float kShrinkStep = 0.95f;
 constexpr float kSlack = 0.01f;  // canvas units; text must fit the very size that it was measured at
 
@@ -35,10 +36,11 @@ Letter LetterOf(char32_t character, Fonts fonts) {
   return {character, fonts.back().get(), 0, fonts.back()->Advance(0)};
 }
 
-Line Spell(std::string_view text, Fonts fonts) {
+Line Spell(std::string_view text, Fonts fonts, float tracking) {
   Line letters;
   for (const char32_t character : DecodeUtf8(text)) {
     const Letter letter = LetterOf(character, fonts);
+    if (!letters.empty()) letters.back().advance += tracking;
     if (!letters.empty() && letters.back().font == letter.font) {
       letters.back().advance += letter.font->Kerning(letters.back().glyph, letter.glyph);
     }
@@ -127,8 +129,9 @@ TextShaper::TextShaper() {
 
 ShapedText TextShaper::Shape(const TextRequest& request) const {
   if (fonts.empty() || !(request.em > 0)) return {};
-  const Fonts choices = Fonts(fonts).subspan(request.typeface == Typeface::Display ? 0 : 1);
-  const Line letters = Spell(request.text, choices);
+  const bool display = request.typeface == Typeface::Display;
+  const Fonts choices = Fonts(fonts).subspan(display ? 0 : 1);
+  const Line letters = Spell(request.text, choices, display ? kDisplayTracking : 0);
 
   for (float em = request.em;; em *= kShrinkStep) {
     const Vec2 room = (request.room + kSlack) / em;

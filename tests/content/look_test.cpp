@@ -19,6 +19,7 @@ constexpr Color kTeamColors[] = {Rgb(0xe8433a), Rgb(0x2f80ed)};
 constexpr const char* kHeroes[] = {"scout",  "soldier", "dovadar",  "heavy", "pyro",
                                    "sniper", "spy",     "engineer", "medic", "scout"};
 constexpr Layer kArmsLayer = 30;
+constexpr Layer kHiddenLayer = 31;
 
 // A street of Block Town, seen from a hero's height.
 class LookTest : public WorldTest {
@@ -90,7 +91,7 @@ TEST_F(LookTest, TheHighestQualityGivesFiguresRealShadows) {
 
 TEST_F(LookTest, EveryEffectCanBeSeen) {
   constexpr glm::ivec2 kSize{480, 360};
-  AddHero(0, {0, 0, 14}).Get<BlobShadow>()->SetEnabled(false);
+  camera.layers = ~MaskOf(kHiddenLayer);
   for (const std::string& file : Current<Assets>().Library().Open("effects")->FileNames()) {
     const std::string name = file.substr(0, file.find('.'));
     Object& holder = street.AddChild("Holder", {-4, 1, 12}, Euler(0, 90, 0));
@@ -98,8 +99,7 @@ TEST_F(LookTest, EveryEffectCanBeSeen) {
     Run(0.06f);
     holder.Translate(holder.Forward() * 2.f);
     const Shot with = SaveShot(runtime, "effect_" + name, kSize);
-    camera.layers = ~MaskOf(1u + kArmsLayer);
-    holder.SetLayerOfTree(1 + kArmsLayer);
+    holder.SetLayerOfTree(kHiddenLayer);
     EXPECT_GT(with.DifferenceFrom(TakeShot(runtime, kSize)), 0) << name;
     Destroy(holder);
     Step();

@@ -26,7 +26,7 @@ void AddEveryKindOfMesh(Object& stage) {
   stage.Add<MeshRenderer>(mesh, materials);
   auto& skinned = stage.Add<MeshRenderer>(mesh, materials);
   skinned.skin = std::make_shared<Skin>(Skin{{0, 0}, {Mat4(1), Mat4(1)}});
-  skinned.bones = {stage, stage};
+  skinned.bones = {stage, stage.AddChild("Bone", kCorners[0])};
 }
 
 void AddMap(Object& stage) {

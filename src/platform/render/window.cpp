@@ -19,6 +19,10 @@ constexpr glm::ivec2 kDefaultSize{1280, 720};
 struct Video {
   Video() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Without this folder there can be no Wayland, and trying it prints a misleading error.
+    if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display");
     // With no display SDL falls back on a driver that shows nothing, which is of use only to those who ask for it.
     const std::string_view driver = SDL_GetCurrentVideoDriver();

@@ -1,7 +1,7 @@
 #include "app/client.h"
 
-#include <stdexcept>
-
+#include "content/game_content.h"
+#include "core/scene_ids.h"
 #include "platform/audio/mixer.h"
 #include "platform/backend/backend_client.h"
 #include "platform/realtime/backend_passes.h"
@@ -26,13 +26,14 @@ Client::Client(const Clock& clock, ClientSetup setup) : runtime(clock, std::move
   if (setup.relay) runtime.Install<Realtime>(std::move(setup.relay), AskBackendForPass);
 }
 
-void Client::Start(const Launch& launch) {
+void Client::Start(const std::optional<QuickMatch::Plan>& launch) {
   const Runtime::Scope scope(runtime);
-  Scenes& scenes = Current<Scenes>();
-  if (launch.match.empty()) {
-    scenes.Load(0);
-  } else if (scenes.Load(launch.match)->failed) {
-    throw std::invalid_argument("there is no match scene named " + launch.match);
+  RegisterContent();
+  if (launch) {
+    AddPersistentObjects();
+    NewObject("QuickMatch").Add<QuickMatch>(*launch);
+  } else {
+    Current<Scenes>().Load(kStartUpScene);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/quick_match.h"
 #include "platform/audio/speakers.h"
 #include "platform/backend/http_transport.h"
 #include "platform/storage/key_ring.h"
@@ -24,20 +25,14 @@ struct ClientSetup {
   bool developerKeys = false;
 };
 
-// Where a client begins.
-struct Launch {
-  std::string match;  // the name of a match scene; empty: the start-up scene
-  std::string hero;   // to play in that match
-};
-
 // One whole game in one runtime, as the program, the tests and the simulator all run it: make it, `Start` it, and step
 // its runtime.
 class Client {
  public:
   Client(const Clock& clock, ClientSetup setup);
 
-  // Throws std::invalid_argument, with a message for the player, if there is no such match.
-  void Start(const Launch& launch = {});
+  // In the start-up scene, or straight in a match.
+  void Start(const std::optional<QuickMatch::Plan>& launch = std::nullopt);
 
   Runtime runtime;
 };

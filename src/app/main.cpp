@@ -9,6 +9,7 @@
 #include "app/options.h"
 #include "platform/assets/assets.h"
 #include "platform/backend/curl_http_transport.h"
+#include "platform/storage/temp_folder.h"
 #include "protocol/relay/enet_transport.h"
 
 namespace {
@@ -39,13 +40,20 @@ void Play(const Options& options) {
   RequireBundles();
   Window window("Windup", options.size);
   std::filesystem::create_directories(options.ProfileFolder());
+
+  // A match from the command line is played on an account, and a server, that are thrown away afterwards.
+  std::optional<TempFolder> throwAway;
   std::optional<EmbeddedServer> ownServer;
-  const protocol::ServerAddress server =
-      options.server ? *options.server : ownServer.emplace(options.dataFolder).Address();
+  if (options.match) {
+    ownServer.emplace(throwAway.emplace().Path());
+  } else if (!options.server) {
+    ownServer.emplace(options.dataFolder);
+  }
+  const protocol::ServerAddress server = ownServer ? ownServer->Address() : *options.server;
 
   const SystemClock clock;
   Client client(clock, SetupFor(options, server, window));
-  client.Start(options.launch);
+  client.Start(options.match ? std::optional(QuickMatch::Plan{*options.match, options.hero}) : std::nullopt);
   RunMainLoop(window, client.runtime);
 }
 

@@ -1,9 +1,13 @@
 #include "app/options.h"
 
+#include <fmt/ranges.h>
+
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cstdlib>
 #include <stdexcept>
+
+#include "core/scene_ids.h"
 
 namespace windup {
 namespace {
@@ -48,16 +52,28 @@ void Declare(CLI::App& app, Options& options) {
   app.add_flag("--touch", options.touch, "The phone's controls (automatic on a touch screen)");
   add("--server", "ADDRESS", "Play on that server instead of on this machine alone",
       [&](const std::string& text) { options.server = protocol::ServerAddress::Parse(text); });
-  auto* match = add("--match", "SCENE", "Go straight into an offline match against bots",
-                    [&](const std::string& text) { options.launch.match = text; });
+  auto* match = add("--match", "SCENE", "Go straight into an offline match against bots: 0 to 8, or impostor",
+                    [&](const std::string& text) { options.match = ParseMatchScene(text); });
   add("--hero", "NAME", "The hero to play in that match", [&](const std::string& text) {
-    options.launch.hero = text;
+    options.hero = ParseHero(text);
   })->needs(match);
   add("--seed", "N", "Of the game's random numbers", [&](const std::string& text) { options.seed = ParseSeed(text); });
   app.add_flag("--developer", options.developer, "Test keys, the whole log and frame statistics");
 }
 
 }  // namespace
+
+int ParseMatchScene(std::string_view text) {
+  if (text == "impostor") return kImpostorScene;
+  const int slot = WholeNumber<int>(text).value_or(-1);
+  if (slot >= 0 && slot < kMapSlotCount) return kFirstMatchScene + slot;
+  throw std::invalid_argument(fmt::format("--match takes 0 to {} or impostor, not '{}'", kMapSlotCount - 1, text));
+}
+
+HeroId ParseHero(std::string_view text) {
+  if (const auto hero = HeroNamed(text)) return *hero;
+  throw std::invalid_argument(fmt::format("--hero takes one of {}, not '{}'", fmt::join(kHeroNamesById, ", "), text));
+}
 
 Options Options::Parse(int argc, const char* const* argv) {
   Options options{.dataFolder = DefaultDataFolder()};

@@ -2,13 +2,18 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <glm/vec2.hpp>
 #include <optional>
 #include <string>
 
-#include "app/client.h"
+#include "heroes/hero_id.h"
 #include "protocol/backend/server_address.h"
 
 namespace windup {
+
+// The values of --match and --hero. Both throw std::invalid_argument, with one line for the player.
+int ParseMatchScene(std::string_view text);
+HeroId ParseHero(std::string_view text);
 
 // The game's command line.
 struct Options {
@@ -25,7 +30,8 @@ struct Options {
   bool developer = false;
   std::optional<std::uint64_t> seed;
   std::optional<protocol::ServerAddress> server;
-  Launch launch;
+  std::optional<int> match;  // its scene's build index
+  HeroId hero = kScout;
 };
 
 }  // namespace windup

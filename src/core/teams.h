@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/world/math.h"
+
 namespace windup {
 
 inline constexpr std::uint8_t kRedTeam = 0;
@@ -15,6 +17,8 @@ inline constexpr int kTeamSize = 5;
 
 template <class T>
 using PerTeam = std::array<T, kTeamCount>;
+
+inline constexpr PerTeam<Color> kTeamColors = {Rgb(0xe8433a), Rgb(0x2f80ed)};
 
 constexpr std::uint8_t EnemyOf(int team) { return team == kRedTeam ? kBlueTeam : kRedTeam; }
 

@@ -28,7 +28,7 @@ class BakeryTest : public testing::Test {
   BakeReport Bake() { return BakeAll({folder / "assets", folder / "out", folder / "cache"}); }
   float BlockHalfWidth() { return Bundle(folder / "out/toys").Load<Model>("block")->nodes[0].mesh->boundsMax.x; }
 
-  test::TempFolder folder;
+  TempFolder folder;
 };
 
 TEST_F(BakeryTest, BakesOnlyWhatChanged) {

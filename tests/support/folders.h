@@ -2,24 +2,11 @@
 
 #include <filesystem>
 
+#include "platform/storage/temp_folder.h"
+
 namespace windup::test {
 
 std::filesystem::path SourceFolder();
 std::filesystem::path BuildFolder();
-
-// A new, empty folder that is removed with this object.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::filesystem::path& Path() const { return path; }
-  std::filesystem::path operator/(const std::filesystem::path& name) const { return path / name; }
-
- private:
-  std::filesystem::path path;
-};
 
 }  // namespace windup::test

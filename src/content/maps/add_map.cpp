@@ -27,6 +27,8 @@ void AddColliders(Object& root, const Map& map) {
   }
 }
 
+}  // namespace
+
 void AddMarkers(Object& root, const Map& map) {
   for (const auto& [name, markers] : map.markers) {
     Object& group = root.AddChild(name);
@@ -35,8 +37,6 @@ void AddMarkers(Object& root, const Map& map) {
     }
   }
 }
-
-}  // namespace
 
 std::shared_ptr<const Map> LoadMap(std::string_view bundle) {
   return LoadAsset<Map>(fmt::format("{}/{}", bundle, kMapAssetName));

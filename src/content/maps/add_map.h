@@ -19,6 +19,9 @@ std::shared_ptr<const Map> LoadMap(std::string_view bundle);
 // scaled to their size: `root.Require("spawn_0").Child(2)`, or `Marker(root, "hill")` where there is only one.
 void AddMap(Object& root, const std::shared_ptr<const Map>& map);
 
+// The markers alone.
+void AddMarkers(Object& root, const Map& map);
+
 inline Object& Marker(Object& root, std::string_view name) { return root.Require(name).Child(0); }
 
 }  // namespace windup

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,8 +38,15 @@ class GameManagerAll : public Component {
   // Takes the keys in their fixed order, and stops at the first that is missing or unreadable.
   void ReadTitleData(const protocol::TextMap& data);
 
+  // Catalog and inventory
+
+  void GetCatalogs();
+  void GetUserInventory();
+
   // Rewards
 
+  void AddCoinForMatch(int coinNumber);
+  void AddBoxReward();
   bool IsShowAds() const { return QC == 1; }
 
   User user;
@@ -53,9 +59,8 @@ class GameManagerAll : public Component {
 
   // From the lobby to the match
 
-  bool autoMatching = false;          // bots fill the empty places
-  std::vector<int> roomActors;        // ascending
-  std::map<int, int> roomTeamWishes;  // the team that each of them asked for
+  bool autoMatching = false;    // bots fill the empty places
+  std::vector<int> roomActors;  // ascending
 
   // From the title data
 
@@ -77,6 +82,11 @@ class GameManagerAll : public Component {
   std::optional<ListDailyReward> listDailyReward;
   int timePointKoth = 75;           // seconds
   std::vector<int> mocScoreMedals;  // ascending score thresholds
+
+ private:
+  bool IsAdvertRewardThrottled() const;
+
+  float lastTimeAdd = 0;  // of the last advert reward, wheel roll or crate opening
 };
 
 }  // namespace windup

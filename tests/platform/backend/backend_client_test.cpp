@@ -1,6 +1,6 @@
 #include "platform/backend/backend_client.h"
 
-#include "support/memory_backend.h"
+#include "sim/memory_backend.h"
 #include "support/world_test.h"
 
 namespace windup::test {

@@ -6,7 +6,7 @@
 
 #include "platform/realtime/realtime.h"
 #include "platform/realtime/transform_stream.h"
-#include "support/memory_relay.h"
+#include "sim/memory_relay.h"
 #include "support/world_test.h"
 
 namespace windup::test {

@@ -1,5 +1,5 @@
 #include "platform/realtime/realtime_fixture.h"
-#include "support/memory_backend.h"
+#include "sim/memory_backend.h"
 
 namespace windup::test {
 namespace {

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "support/memory_backend.h"
+#include "sim/memory_backend.h"
 #include "support/test_database.h"
 
 namespace windup::test {

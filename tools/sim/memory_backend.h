@@ -11,7 +11,7 @@
 #include "protocol/secrets.h"
 #include "server/backend/backend_service.h"
 
-namespace windup::test {
+namespace windup {
 
 // The real backend on an in-memory database, with cheap passwords and seeded dice.
 //
@@ -76,4 +76,4 @@ class MemoryBackend {
   server::BackendService service;
 };
 
-}  // namespace windup::test
+}  // namespace windup

@@ -11,7 +11,7 @@
 #include "protocol/relay/memory_network.h"
 #include "server/relay/relay.h"
 
-namespace windup::test {
+namespace windup {
 
 // The real relay on an in-memory network. Call `Service` once for each frame of the clients.
 //
@@ -55,4 +55,4 @@ void MeetInRoom(const std::vector<Runtime*>& clients, const std::function<void()
                 const RoomOptions& options = {.playerTtlMs = 30000, .cleanUpOnLeave = false},
                 const std::string& name = "room");
 
-}  // namespace windup::test
+}  // namespace windup

@@ -1,8 +1,8 @@
-#include "support/memory_backend.h"
+#include "sim/memory_backend.h"
 
 #include "platform/backend/backend_client.h"
 
-namespace windup::test {
+namespace windup {
 
 using namespace protocol;
 
@@ -57,4 +57,4 @@ int MemoryBackend::Roll(int sides) {
   return roll % sides;
 }
 
-}  // namespace windup::test
+}  // namespace windup

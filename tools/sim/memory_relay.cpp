@@ -1,12 +1,12 @@
-#include "support/memory_relay.h"
+#include "sim/memory_relay.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "platform/realtime/backend_passes.h"
-#include "support/memory_backend.h"
+#include "sim/memory_backend.h"
 
-namespace windup::test {
+namespace windup {
 namespace {
 
 constexpr int kMostFrames = 3000;
@@ -65,4 +65,4 @@ void MeetInRoom(const std::vector<Runtime*>& clients, const std::function<void()
   StepUntil(step, [&] { return std::ranges::all_of(clients, seesAll); });
 }
 
-}  // namespace windup::test
+}  // namespace windup

@@ -1,0 +1,42 @@
+#include "content/game_content.h"
+
+#include "content/heroes/bot_templates.h"
+#include "content/heroes/hero_templates.h"
+#include "content/heroes/pickup_templates.h"
+#include "content/match/match_scene.h"
+#include "core/layers.h"
+#include "core/startup/game_asset_manager.h"
+#include "core/state/game_manager_all.h"
+#include "platform/physics/physics.h"
+
+namespace windup {
+namespace {
+
+void SetCollisionRules() {
+  const std::pair<Layer, LayerMask> meetings[] = {
+      {kHeroLayer, kSceneryMask | MaskOf(kFenceLayer, kHeroLayer, kTargetLayer, kZoneLayer)},
+      {kAttackLayer, kSceneryMask | MaskOf(kHeroLayer, kTargetLayer, kHitBoxLayer)},
+      {kPickupLayer, MaskOf(kHitBoxLayer)},
+      {kRagdollLayer, kSceneryMask},
+  };
+  for (Layer layer = kDefaultLayer + 1; layer < kLayerCount; ++layer) Physics::SetLayerMeetsOnly(layer, 0);
+  for (const auto& [layer, others] : meetings) Physics::SetLayerMeetsOnly(layer, Physics::LayersMetBy(layer) | others);
+}
+
+}  // namespace
+
+void RegisterContent() {
+  SetCollisionRules();
+  for (const std::vector<Template>& family : {HeroTemplates(), BotTemplates(), PickupTemplates()}) {
+    for (const Template& recipe : family) Current<Templates>().Register(recipe);
+  }
+  RegisterMatchScenes();
+}
+
+void AddPersistentObjects() {
+  NewObject("GameManagerAll").Add<GameManagerAll>();
+  NewObject("GameAssetManager").Add<GameAssetManager>().installtimeAssetPackNameList = {"heroes", "props", "effects",
+                                                                                        "motion"};
+}
+
+}  // namespace windup

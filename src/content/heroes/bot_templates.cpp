@@ -1,0 +1,44 @@
+#include "content/heroes/bot_templates.h"
+
+#include "bots/ai_controller.h"
+#include "bots/bot_movement.h"
+#include "bots/field_of_view.h"
+#include "core/layers.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/realtime/transform_stream.h"
+
+namespace windup {
+namespace {
+
+void WireBrain(AIControllerBase& brain) {
+  Object& root = *brain.object;
+  brain.agent = root.Add<NavAgent>();
+  brain.botMoment = root.Add<BotMovement>();
+  brain.botMoment->targetLook = root.AddChild("Target");
+
+  FieldOfView& eyes = root.Add<FieldOfView>();
+  eyes.viewRadius = 50;
+  eyes.viewAngle = 240;
+  eyes.targetMask = MaskOf(kHeroLayer, kTargetLayer);
+  eyes.obstacleMask = MaskOf(kGroundLayer, kWallLayer);
+
+  NetView& view = root.Add<NetView>();
+  view.Observe(root.Add<TransformStream>());
+  view.Observe(root.Add<TransformStream>(TransformStream::Settings{
+      .target = brain.botMoment->targetLook, .turn = TransformStream::Turn::None, .local = true}));
+}
+
+template <class Brain>
+Template BrainTemplate(const char* name) {
+  return {fmt::format("Characters/Bot/{}", name), [](Object& root) { WireBrain(root.Add<Brain>()); }};
+}
+
+}  // namespace
+
+std::vector<Template> BotTemplates() {
+  return {
+      BrainTemplate<AIController>("AIController0"),
+  };
+}
+
+}  // namespace windup

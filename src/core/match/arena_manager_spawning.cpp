@@ -1,0 +1,102 @@
+#include <algorithm>
+
+#include "bots/ai_controller_base.h"
+#include "core/match/arena_manager.h"
+#include "core/match/match_properties.h"
+#include "core/net/arena_rpc_functions.h"
+#include "core/state/game_manager_all.h"
+#include "heroes/cameras/camera_controller.h"
+#include "heroes/hero.h"
+#include "heroes/hud/gui_controller.h"
+#include "platform/realtime/realtime.h"
+
+namespace windup {
+namespace {
+
+constexpr float kSpawnScatter = 0.1f;
+constexpr float kLongestWaitForHeroes = 25;  // seconds
+constexpr PerTeam<int> kFirstBotID = {20, 25};
+
+}  // namespace
+
+// Its place among the players who were there when matching started; a latecomer's is after them all.
+int ArenaManager::OwnIndex() const {
+  const Realtime& realtime = Current<Realtime>();
+  if (realtime.IsOffline()) return 0;
+  const std::vector<int>& actors = GameManagerAll::instan->roomActors;
+  return static_cast<int>(std::ranges::find(actors, realtime.LocalActor()) - actors.begin());
+}
+
+void ArenaManager::SpawnPlayer() {
+  Realtime& realtime = Current<Realtime>();
+  const int playerID = realtime.IsOffline() ? 0 : realtime.LocalActor() - 1;
+  if (MatchProperties::instance->AllProperties.contains(playerID)) return;
+
+  const Object& point = tranformTeams[playerTeam]->Child(startedGame ? 0 : OwnIndex() % kTeamSize);
+  const Vec3 scatter{Random::Float(-kSpawnScatter, kSpawnScatter), 0, Random::Float(-kSpawnScatter, kSpawnScatter)};
+  Character& hero =
+      *realtime.Create(heroes.at(playerHero).path, point.Position() + scatter, point.Rotation()).Get<Character>();
+  playerCharacter = hero;
+
+  BindLocalHero(hero);
+  hero.SetInfor(playerTeam, GameManagerAll::instan->user.username, playerID);
+  audioListener->AttachTo(*hero.object);
+  if (!gUIController->offMusic) audioSource->Play();
+  OnSpawnCharacter.Emit(hero);
+  if (startedGame) hero.characterController->StartBattle();
+}
+
+void ArenaManager::BindLocalHero(Character& hero) {
+  hero.characterMovement->SetFPSMode();
+  camFPS->AttachTo(*hero.camFPSPos);
+  gUIController->SetCharacter(hero);
+  gUIController->ShowHeroPictures(playerTeam);
+  hero.gUIController = gUIController;
+  cameraController->targetLook = hero.object;
+}
+
+Routine ArenaManager::WaitSpawnBot() {
+  const float deadline = Time::Now() + kLongestWaitForHeroes;
+  co_await Until([deadline] {
+    return std::ssize(MatchProperties::instance->characters) >= Current<Realtime>().PlayerCount() ||
+           Time::Now() >= deadline;
+  });
+  ArenaRPC_Functions::instance->SendSpawnBot();
+  SpawnBot();
+}
+
+void ArenaManager::SpawnBot() {
+  if (gameMode == ArenaMode::Impostor || std::exchange(spawnBoted, true)) return;
+  if (GameManagerAll::instan->autoMatching) {
+    const int reds = MatchProperties::instance->GetNumberPlayerInATeam(kRedTeam);
+    const int blues = MatchProperties::instance->GetNumberPlayerInATeam(kBlueTeam);
+    FillTeam(kRedTeam, reds, kFirstBotID[kRedTeam] + Current<Realtime>().PlayerCount());
+    if (gameMode != ArenaMode::Robots) FillTeam(kBlueTeam, blues, kFirstBotID[kBlueTeam] + blues);
+  }
+}
+
+// The clients take the slots in turn, so that the bots' work is spread over the room.
+bool ArenaManager::IsOwnSlot(int slot) const {
+  return slot % std::max(Current<Realtime>().PlayerCount(), 1) == OwnIndex();
+}
+
+void ArenaManager::FillTeam(int team, int taken, int firstID) {
+  const std::string brain = fmt::format("AIController{}", static_cast<int>(gameMode));
+  for (int slot = 0; slot < kTeamSize - taken; ++slot) {
+    if (!IsOwnSlot(slot)) continue;
+    const Object& point = trasformAITeams[team]->Child(taken + slot);
+    aiMineSpawns.emplace_back(CreateBot(brain, Random::Pick(heroes), point, team, slot, firstID + slot));
+    if (startedGame) aiMineSpawns.back()->StartBattle();
+  }
+}
+
+AIControllerBase& ArenaManager::CreateBot(std::string_view brain, const Template& hero, const Object& place, int team,
+                                          int slot, int id) {
+  const std::string path = fmt::format("Characters/Bot/{}", brain);
+  AIControllerBase& bot = *Current<Realtime>().Create(path, place.Position(), place.Rotation()).Get<AIControllerBase>();
+  aIInteams[team].aIControllerBases.at(slot) = bot;
+  bot.CreateCharacter(hero, slot, team, id, bot.netView->Id());
+  return bot;
+}
+
+}  // namespace windup

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "platform/world/engine.h"
+
+namespace windup {
+
+class Character;
+
+// The scoreboard. Every client keeps its own and fills it from the same hits and deaths.
+class MatchProperties : public Component {
+ public:
+  struct Properties {
+    float damage = 0;  // dealt
+    int kill = 0;
+    int deaths = 0;
+  };
+
+  static inline Instance<MatchProperties> instance;
+
+  void OnCreate() override;
+
+  // A character that is listed already, or whose id is taken, is destroyed instead. False for that one.
+  bool AddCharacter(Character& character);
+  // These two give null for no match.
+  Character* getCharacter(int playerID) const;
+  Character* GetPlayerCharacterInGui(int row) const;
+  int GetNumberPlayerInATeam(int team) const;
+
+  void AddDamage(int attackerID, float damage);
+  void AddKill(int deadID, int killerID);
+  int GetTeamScore(int team) const;
+  // The coins that a player has earned.
+  float GetPlayerCharacter(int playerID) const;
+
+  std::vector<Ref<Character>> characters;   // in order of registration; a destroyed one stays listed
+  std::map<int, Properties> AllProperties;  // by player id
+
+ private:
+  Properties* RecordOf(int playerID);
+};
+
+}  // namespace windup

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/world/engine.h"
+
+namespace windup {
+
+// The third-person camera rig. It eases after its target, and pulls its lens in past whatever hides that.
+class CameraController : public Component {
+ public:
+  void OnLateUpdate() override;
+  void SetCamH(Quat rotation) { cameraH->SetLocalRotation(rotation); }
+
+  Ref<Object> targetLook;
+  Ref<Object> cameraH;      // the pivot
+  Ref<Object> cameraChild;  // where the lens rests
+  Ref<Object> cameraC;      // the lens
+  float speed = 8;          // of the easing, per second
+  LayerMask layerMask = 0;  // what blocks the view
+  bool freeCamera = false;  // the player turns the rig by hand
+
+ private:
+  void KeepTargetInView();
+};
+
+}  // namespace windup

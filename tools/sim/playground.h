@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/client.h"
+#include "core/teams.h"
+#include "sim/memory_backend.h"
+#include "sim/memory_relay.h"
+
+namespace windup {
+
+// A whole game on virtual time: the real backend and relay, and any number of real clients. The same seed gives the
+// same game.
+//
+//   Playground game;
+//   game.StartMatch(kFirstMatchScene, {kScout, kSoldier});
+//   game.RunUntilBattle();
+//   const Runtime::Scope first(game[0].runtime);  // to look into a client, or act as its player
+class Playground {
+ public:
+  struct Settings {
+    std::uint64_t seed = 1;
+    std::string titleChanges = "{}";  // JSON whose keys replace those of the title data
+    float frame = 0.02f;              // seconds
+  };
+
+  struct Player : Client {
+    using Client::Client;
+    MemoryHttpTransport* backendLink = nullptr;
+    protocol::MemoryLine* line = nullptr;
+    bool running = true;  // false: it is no longer stepped, as if its process had died
+  };
+
+  struct Seat {
+    Seat(HeroId hero, int team = kAnyTeam) : hero(hero), team(team) {}
+    HeroId hero;
+    int team;
+  };
+
+  Playground() : Playground(Settings{}) {}
+  explicit Playground(Settings settings);
+
+  // Connected to both services, and not yet started.
+  Player& AddPlayer(ClientSetup setup = {});
+  // Adds a player for each seat and returns once they all have their heroes. One plays offline; more meet in a room.
+  void StartMatch(int scene, const std::vector<Seat>& seats, bool bots = true);
+
+  // One frame of everything.
+  void Step();
+  void Run(float seconds);
+  // False if the time ran out first.
+  bool RunUntil(const std::function<bool()>& condition, float longest);
+  // The condition is asked inside each running player's runtime.
+  bool RunUntilAll(const std::function<bool()>& condition, float longest);
+  bool RunUntilBattle();
+
+  Player& operator[](std::size_t index) { return *players.at(index); }
+  std::size_t PlayerCount() const { return players.size(); }
+  int LoggedErrors() const;
+
+  const Settings settings;
+  VirtualClock clock;
+  MemoryBackend backend;
+  MemoryRelay relay;
+
+ private:
+  void MeetAndLoad(int scene);
+
+  std::vector<std::unique_ptr<Player>> players;
+};
+
+}  // namespace windup

@@ -1,0 +1,101 @@
+#include "sim/simulation.h"
+
+#include <ctime>
+#include <stdexcept>
+
+#include "core/match/arena_manager.h"
+#include "core/match/coin_end_game.h"
+#include "core/match/match_properties.h"
+#include "core/state/game_manager_all.h"
+#include "heroes/character.h"
+#include "heroes/hud/gui_controller.h"
+#include "platform/realtime/realtime.h"
+#include "platform/ui/text.h"
+#include "sim/objective.h"
+
+namespace windup {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr float kLongestMatch = 3600;  // seconds
+constexpr float kLongestPayment = 30;  // seconds
+constexpr std::array kModeNames = {"ScoreMatch", "CaptureTheFlag", "Robots", "Payload", "Impostor", "KingOfTheHill"};
+
+Json DescribeCharacters() {
+  Json characters = Json::array();
+  for (const auto& [id, record] : MatchProperties::instance->AllProperties) {
+    const Character* character = MatchProperties::instance->getCharacter(id);
+    if (!character) continue;
+    characters.push_back({{"id", id},
+                          {"team", character->team},
+                          {"hero", character->heroName},
+                          {"bot", character->IsBot()},
+                          {"kills", record.kill},
+                          {"deaths", record.deaths},
+                          {"damage", record.damage}});
+  }
+  return characters;
+}
+
+Json DescribeClient(Playground::Player& player) {
+  const Runtime::Scope scope(player.runtime);
+  const ArenaManager& arena = *ArenaManager::instan;
+  const bool hasResult = arena.endGame && arena.gameMode != ArenaMode::Impostor;
+  return {{"left", !player.running},
+          {"team", arena.playerTeam},
+          {"result", hasResult ? arena.gUIController->txtResult->text : ""},
+          {"coins", GameManagerAll::instan->user.score},
+          {"bytesDown", player.line->Total().received},
+          {"bytesUp", player.line->Total().sent},
+          {"characters", DescribeCharacters()}};
+}
+
+void Leave(Playground& game, Playground::Player& player) {
+  {
+    const Runtime::Scope scope(player.runtime);
+    ArenaManager::instan->LeaveRoom();
+  }
+  game.Step();
+  player.running = false;
+}
+
+// Returns the length of the battle as the last player saw it.
+double PlayToTheEnd(Playground& game, const SimulationPlan& plan) {
+  const Runtime::Scope scope(game[plan.clients - 1].runtime);
+  ArenaManager& arena = *ArenaManager::instan;
+  const double start = game.clock.Seconds();
+  double battleSeconds = 0;
+  while (!arena.endGame) {
+    const double elapsed = game.clock.Seconds() - start;
+    if (elapsed > kLongestMatch) throw std::runtime_error("the match did not end");
+    if (plan.masterLeavesAt && elapsed >= *plan.masterLeavesAt && game[0].running) Leave(game, game[0]);
+    game.Step();
+    if (arena.startedGame) battleSeconds += game.settings.frame;
+  }
+  return std::round(battleSeconds * 100) / 100;
+}
+
+}  // namespace
+
+Json Simulate(const SimulationPlan& plan) {
+  const std::clock_t cpuStart = std::clock();
+  Playground game(plan.playground);
+  game.StartMatch(plan.scene, std::vector<Playground::Seat>(plan.clients, plan.hero));
+
+  const Runtime::Scope witness(game[plan.clients - 1].runtime);
+  const ObjectiveWatch& objective = NewObject("ObjectiveWatch").Add<ObjectiveWatch>();
+  const double battleSeconds = PlayToTheEnd(game, plan);
+  game.RunUntilAll([] { return CoinEndGame::instan->coinPanel->IsActive(); }, kLongestPayment);
+
+  Json clients = Json::array();
+  for (int index = 0; index < plan.clients; ++index) clients.push_back(DescribeClient(game[index]));
+  return {{"mode", kModeNames.at(static_cast<int>(ArenaManager::instan->gameMode))},
+          {"battleSeconds", battleSeconds},
+          {"cpuSeconds", static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC},
+          {"logErrors", game.LoggedErrors()},
+          {"objective", objective.Describe()},
+          {"clients", clients}};
+}
+
+}  // namespace windup

@@ -47,6 +47,7 @@ void Dropdown::Select(int index) {
 
 void Dropdown::OnTap() {
   if (options.empty()) return;
+  openedAt = PlacementOf(*object).origin;
   overlay = NewObject(object->name + " options");
   const Canvas& canvas = overlay->Add<Canvas>(object->GetInParents<Canvas>()->order);
   Button& outside = overlay->AddChild("Outside").Add<Button>();
@@ -69,6 +70,11 @@ void Dropdown::AddOption(Object& content, int index) {
     Close();
     SetValue(index);
   });
+}
+
+// The list would be left behind by a control that moves, as it does when the window is resized.
+void Dropdown::OnLateUpdate() {
+  if (overlay && (!IsUsable() || PlacementOf(*object).origin != openedAt)) Close();
 }
 
 void Dropdown::Close() {

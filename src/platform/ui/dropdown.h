@@ -24,6 +24,7 @@ class Dropdown : public Control {
   // Clamps it, and raises `onChanged` if it changes.
   void SetValue(int index);
 
+  void OnLateUpdate() override;
   void OnDisable() override { Close(); }
 
  private:
@@ -35,6 +36,7 @@ class Dropdown : public Control {
   std::vector<std::string> options;
   int value = 0;
   Ref<Object> overlay;
+  Vec2 openedAt{0};
 };
 
 }  // namespace windup

@@ -1,4 +1,5 @@
 #include "content/ui/kit.h"
+#include "platform/ui/screen.h"
 #include "support/hands.h"
 #include "support/shots.h"
 #include "support/world_test.h"
@@ -109,6 +110,7 @@ TEST_F(KitSheet, EveryControlWorksAndIsDrawn) {
   const Shot sheet = SaveShot(runtime, "kit_sheet");
   SaveShot(runtime, "kit_sheet_wide", {2100, 900});
 
+  Current<Screen>().SetPixelSize(1024, 768);
   hands.Tap("Region");
   Run(0.3f);
   SaveShot(runtime, "kit_sheet_dropdown", {1024, 768});

@@ -27,7 +27,8 @@ void AdsManager::OnStarted(bool success, const AdError& error) {
 void AdsManager::LogEvents(Adverts::Events& events, std::string_view kind) {
   events.onOpened.Connect(this, [kind] { Log::Info("[Ads] {} ad opened", kind); });
   events.onClosed.Connect(this, [kind] { Log::Info("[Ads] {} ad closed", kind); });
-  events.onFailed.Connect(this, [kind](const AdError& error) { Log::Info("[Ads] {} ad error - {}", kind, error.text); });
+  events.onFailed.Connect(this,
+                          [kind](const AdError& error) { Log::Info("[Ads] {} ad error - {}", kind, error.text); });
 }
 
 void AdsManager::ShowInterAds() { Current<Adverts>().ShowInterstitial(); }

@@ -21,8 +21,10 @@ struct Poster {
 constexpr Poster kPosters[] = {
     {"heroes/heavy_portrait_red", "Peas, please!", "Turn the crank and the bear does the rest. Nine toys wait for you.",
      kOrange},
-    {"props/crate_picture", "What's inside?", "Hats, weapons, dances and rare medals. Open a crate and find out.", kPlum},
-    {"heroes/engineer_portrait_blue", "Busy beaver", "Build a sentry, put your feet up and let the springs work.", kTeal},
+    {"props/crate_picture", "What's inside?", "Hats, weapons, dances and rare medals. Open a crate and find out.",
+     kPlum},
+    {"heroes/engineer_portrait_blue", "Busy beaver", "Build a sentry, put your feet up and let the springs work.",
+     kTeal},
     {"heroes/pyro_portrait_red", "Hot stuff!", "One tin dragon, one pair of bellows. Mind the curtains.", kCoral},
     {"ui/wheel", "Give it a spin", "The wheel is full of keys, and it never gets dizzy.", kGreen},
 };
@@ -71,7 +73,8 @@ void BuildPrivacyDialog(Object& root) {
   dialog.close.Hidden();
   AddIcon(dialog.body, "Icon", "shield", 100);
   AddLabel(dialog.body, "Text",
-           "Windup shows its own adverts now and then. They are chosen on this device and collect nothing about you.", 26)
+           "Windup shows its own adverts now and then. They are chosen on this device and collect nothing about you.",
+           26)
       .Wrapped();
   AddButton(dialog.body, "Accept", "Got it", "check", kGreen).Shortcut(Key::Enter);
   dialog.root->SetActive(true);

@@ -14,7 +14,8 @@ constexpr float kHeroPitch = 134;
 constexpr float kHeroSize = 250;
 
 // Left to right.
-constexpr const char* kLineUp[] = {"medic", "engineer", "dovadar", "scout", "heavy", "soldier", "pyro", "spy", "sniper"};
+constexpr const char* kLineUp[] = {"medic",   "engineer", "dovadar", "scout", "heavy",
+                                   "soldier", "pyro",     "spy",     "sniper"};
 
 constexpr Plate kShelf{.radius = 0, .top = Rgb(0xe0ab69), .bottom = Rgb(0xb97f48), .rim = Rgb(0x6b472e), .rimWidth = 4};
 

@@ -40,6 +40,14 @@ Key KeyOfButton(Uint8 button) {
   return button == SDL_BUTTON_MIDDLE ? Key::MouseMiddle : Key::None;
 }
 
+// A laptop's touch pad reports fingers too, but it moves the mouse.
+bool IsTouchPad(SDL_TouchID device) {
+  for (int i = 0; i < SDL_GetNumTouchDevices(); ++i) {
+    if (SDL_GetTouchDevice(i) == device) return SDL_GetTouchDeviceType(device) != SDL_TOUCH_DEVICE_DIRECT;
+  }
+  return false;
+}
+
 }  // namespace
 
 WindowInput::WindowInput(SDL_Window* window, Input& input) : window(window), input(input) {
@@ -93,9 +101,7 @@ void WindowInput::HandleMouseButton(const SDL_Event& event) {
 }
 
 void WindowInput::HandleFinger(const SDL_Event& event, Phase phase) {
-  // A laptop's touch pad reports fingers too, but it moves the mouse.
-  const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(event.tfinger.touchId);
-  if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) return;
+  if (IsTouchPad(event.tfinger.touchId)) return;
 
   auto slot = std::ranges::find(fingers, event.tfinger.fingerId);
   if (slot == fingers.end()) {

@@ -80,7 +80,8 @@ void Screen::SetFocusedField(InputField* field) {
 
 void Screen::ReadInput() {
   pointers.ReleaseLostTargets();
-  if (focusedField && !focusedField->IsUsable()) focusedField->Blur();
+  // A dialog that opens over a field takes the keyboard from it.
+  if (focusedField && !(focusedField->IsUsable() && IsExposed(*focusedField->object))) focusedField->Blur();
 
   for (const InputEvent& event : Current<Input>().Events()) {
     if (const auto* pointer = std::get_if<PointerEvent>(&event)) {

@@ -11,6 +11,10 @@ constexpr int kShelfStep = 8;  // shelves come in multiples of this height
 
 }  // namespace
 
+bool Atlas::IsCrowded() const {
+  return overflowed || (!shelves.empty() && shelves.back().y + shelves.back().height > pixels.size * 7 / 8);
+}
+
 bool Atlas::Grow() {
   if (pixels.size >= kLargestSize) return false;
   Reset(pixels.size * 2);

@@ -33,12 +33,14 @@ class Atlas {
   const AtlasPixels& Pixels() const { return pixels; }
   void ForgetChanges() { pixels.changedRowCount = 0; }
   bool HasOverflowed() const { return overflowed; }
+  // Too full to take the next few frames' stamps.
+  bool IsCrowded() const;
   void Empty() { Reset(pixels.size); }
   // Empties it too. False if it is as large as it may be.
   bool Grow();
 
  private:
-  static constexpr int kFirstSize = 1024;
+  static constexpr int kFirstSize = 2048;
   static constexpr int kLargestSize = 4096;
 
   struct Shelf {

@@ -41,8 +41,8 @@ const DrawList& Painter::PaintFrame(const std::function<void()>& paint) {
   if (atlas.HasOverflowed()) {
     atlas.Empty();
     paintAfresh();
+    while (atlas.IsCrowded() && atlas.Grow()) paintAfresh();
   }
-  while (atlas.HasOverflowed() && atlas.Grow()) paintAfresh();
   list.atlas = &atlas.Pixels();
   return list;
 }

@@ -53,23 +53,23 @@ Color PlateAt(const Plate& plate, const Area& box, Vec2 point) {
   return glm::mix(Premultiplied(plate.shadow) * shade, color, Coverage(box, radius, point));
 }
 
-// Averages each line of `source` down to `length` values, and writes the lines as columns.
-std::vector<Color> ShrinkAndTurn(const std::vector<Color>& source, int sourceLength, int length) {
-  const int lines = std::ssize(source) / sourceLength;
-  const float span = static_cast<float>(sourceLength) / length;
-  std::vector<Color> turned(lines * length);
-  for (int line = 0; line < lines; ++line) {
-    for (int i = 0; i < length; ++i) {
-      const float from = i * span;
-      const float to = std::min<float>(from + span, sourceLength);
-      Color sum{0};
-      for (int at = from; at < to; ++at) {
-        sum += source[line * sourceLength + at] * (std::min<float>(at + 1, to) - std::max<float>(at, from));
-      }
-      turned[i * lines + line] = sum / span;
+// Premultiplied, but still from 0 to 255. Rows count from the bottom.
+Color PixelOf(const std::uint8_t* bytes, glm::ivec2 size, int column, int row) {
+  const std::uint8_t* pixel = bytes + 4 * ((size.y - 1 - row) * size.x + column);
+  return Color(pixel[0], pixel[1], pixel[2], 255) * (pixel[3] / 255.f);
+}
+
+// The mean of the pixels under an area, each by its share.
+Color MeanOf(const std::uint8_t* bytes, glm::ivec2 size, const Area& area) {
+  Color sum{0};
+  for (int row = area.min.y; row < area.max.y && row < size.y; ++row) {
+    const float height = std::min<float>(row + 1, area.max.y) - std::max<float>(row, area.min.y);
+    for (int column = area.min.x; column < area.max.x && column < size.x; ++column) {
+      const float width = std::min<float>(column + 1, area.max.x) - std::max<float>(column, area.min.x);
+      sum += PixelOf(bytes, size, column, row) * (width * height);
     }
   }
-  return turned;
+  return sum / (255 * area.Size().x * area.Size().y);
 }
 
 }  // namespace
@@ -86,18 +86,15 @@ Stamp StampOf(const GlyphBitmap& glyph) {
 }
 
 Stamp StampOf(const Picture& picture, glm::ivec2 size) {
-  const std::span<const std::uint8_t> bytes = picture.Pixels();
-  std::vector<Color> colors;
-  colors.reserve(bytes.size() / 4);
-  for (int row = picture.Height() - 1; row >= 0; --row) {
-    for (int column = 0; column < picture.Width(); ++column) {
-      const std::uint8_t* pixel = &bytes[4 * (row * picture.Width() + column)];
-      colors.push_back(Premultiplied(Color(pixel[0], pixel[1], pixel[2], pixel[3]) / 255.f));
-    }
-  }
+  const std::uint8_t* bytes = picture.Pixels().data();
+  const glm::ivec2 whole{picture.Width(), picture.Height()};
+  const Vec2 span = Vec2(whole) / Vec2(size);
   Stamp stamp{size};
-  for (const Color& color : ShrinkAndTurn(ShrinkAndTurn(colors, picture.Width(), size.x), picture.Height(), size.y)) {
-    stamp.texels.push_back(ToTexel(color));
+  stamp.texels.reserve(size.x * size.y);
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      stamp.texels.push_back(ToTexel(MeanOf(bytes, whole, {Vec2(x, y) * span, Vec2(x + 1, y + 1) * span})));
+    }
   }
   return stamp;
 }

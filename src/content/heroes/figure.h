@@ -4,6 +4,7 @@
 
 #include "heroes/character.h"
 #include "heroes/character_controller_m.h"
+#include "heroes/damage.h"
 
 namespace windup {
 

@@ -1,0 +1,146 @@
+#include "support/match_test.h"
+
+#include "bots/ai_controller_base.h"
+#include "core/match/coin_end_game.h"
+#include "core/state/game_manager_all.h"
+#include "platform/realtime/realtime.h"
+#include "platform/ui/text.h"
+
+namespace windup::test {
+namespace {
+
+using testing::ElementsAre;
+
+struct Match : MatchTest {
+  Match() : MatchTest({.titleChanges = R"({"match_time": 600})"}) {}
+
+  static std::string Clock() { return Display().txtTime->text; }
+  static std::vector<int> OwnBotIDs() {
+    std::vector<int> ids;
+    for (const Ref<AIControllerBase>& bot : Arena().aiMineSpawns) ids.push_back(bot->character->playerID);
+    return ids;
+  }
+};
+
+TEST_F(Match, CountsDownOpensItsDoorsAndRunsOnTheWallClock) {
+  Gather({kScout});
+  EXPECT_EQ(Clock(), "start in 15s");
+  game.Run(14);
+  EXPECT_EQ(Clock(), "start in 1s");
+  EXPECT_FALSE(Arena().startedGame);
+  game.Run(1.5f);
+  EXPECT_EQ(Clock(), "10:00");
+
+  game[0].runtime.SetPaused(true);
+  game.Run(300);
+  game[0].runtime.SetPaused(false);
+  game.Run(1);
+  EXPECT_EQ(Clock(), "04:59");
+  EXPECT_EQ(Arena().maxTimeRespawn, 17);
+  EXPECT_LT(Arena().tranformTeams[0]->Parent()->Require("leaf").LocalPosition().y, -0.9f);
+}
+
+TEST_F(Match, SharesOutTheBotsAmongThePlayers) {
+  Gather({{kScout, kRedTeam}, {kScout, kRedTeam}, {kScout, kBlueTeam}}, kFirstMatchScene, true);
+  game.Run(0.5f);
+  EXPECT_THAT(OwnBotIDs(), ElementsAre(23, 26, 29));
+  As(1);
+  EXPECT_THAT(OwnBotIDs(), ElementsAre(24, 27));
+  As(2);
+  EXPECT_THAT(OwnBotIDs(), ElementsAre(25, 28));
+  for (const int team : {kRedTeam, kBlueTeam}) EXPECT_EQ(MatchProperties::instance->GetNumberPlayerInATeam(team), 5);
+}
+
+TEST_F(Match, KeepsTenPlayersWhoLoadAtOnceToFiveASide) {
+  std::vector<Playground::Seat> seats(4, kScout);
+  seats.resize(10, {kScout, kBlueTeam});
+  Gather(seats);
+  for (const int team : {kRedTeam, kBlueTeam}) EXPECT_EQ(MatchProperties::instance->GetNumberPlayerInATeam(team), 5);
+  for (int id = 4; id < 9; ++id) EXPECT_EQ(Hero(id).team, kBlueTeam);
+}
+
+TEST_F(Match, IsStartedByTheNextMasterIfTheFirstLeavesAtTheLastMoment) {
+  Gather({kScout, kScout});
+  game[0].runtime.SetPaused(true);
+  As(1);
+  Arena().timeWaitBattle = 0;
+  game.Run(2);
+  EXPECT_FALSE(Arena().startedGame);
+
+  game[0].runtime.SetPaused(false);
+  As(0);
+  Arena().LeaveRoom();
+  game.Step();
+  game[0].running = false;
+  As(1);
+  game.Run(1);
+  EXPECT_TRUE(Arena().startedGame);
+}
+
+TEST_F(Match, ScoresAndPaysByDamageKillsAndDeaths) {
+  Fight({{kScout, kRedTeam}, {kScout, kRedTeam}});
+  MatchProperties& board = *MatchProperties::instance;
+  board.AllProperties[0] = {.damage = 1250, .kill = 3, .deaths = 2};
+  board.AllProperties[1] = {.damage = 430, .kill = 1, .deaths = 4};
+  EXPECT_EQ(board.GetTeamScore(kRedTeam), 14);
+  EXPECT_FLOAT_EQ(board.GetPlayerCharacter(0), 203);
+  GameManagerAll::instan->maxCoinPerMatch = 100;
+  EXPECT_EQ(board.GetPlayerCharacter(0), 100);
+
+  board.AllProperties[1] = {.deaths = 40};
+  EXPECT_EQ(board.GetTeamScore(kRedTeam), 0);
+  EXPECT_EQ(board.GetPlayerCharacter(1), 50);
+}
+
+TEST_F(Match, EndsAndPaysOnceHoweverOftenItIsTold) {
+  Fight({kScout});
+  for (int time = 0; time < 3; ++time) {
+    Arena().BeginEndGame();
+    game.Run(30);
+  }
+  EXPECT_EQ(game[0].backendLink->Count("AddCoinEndGame"), 1);
+  EXPECT_EQ(GameManagerAll::instan->user.score, 50);
+  EXPECT_EQ(CoinEndGame::instan->txtCoin->text, "50");
+  EXPECT_EQ(Display().txtResult->text, "Match Draw");
+}
+
+TEST_F(Match, DropsCallsThatAreNotTheSendersToMake) {
+  Fight({{kScout, kRedTeam}, {kScout, kBlueTeam}, {kScout, kBlueTeam}});
+  As(1);
+  NetView& victim = *Hero(0).netView;
+  Arena().object->Get<NetView>()->Send(RemoteCall<>{"RPC_EndGame", To::Others, From::Anyone});
+  victim.Send(RemoteCall<std::uint8_t>{"RPC_Death", To::Others, From::Anyone}, 1);
+  victim.Send(RemoteCall<float>{"RPC_UpdateHealth", To::Others, From::Anyone}, 1);
+  constexpr RemoteCall<float, std::uint8_t> kAnyDamage{"RPC_TakeDamage", To::Others, From::Anyone};
+  victim.Send(kAnyDamage, 50, 2);
+  victim.Send(kAnyDamage, -50, 1);
+  victim.Send(kAnyDamage, INFINITY, 1);
+  victim.Send(kAnyDamage, 5, 1);
+  Hero(1).netView->Send(RemoteCall<std::uint8_t>{"RPC_SwitchWeapon", To::Others, From::Anyone}, 7);
+  game.Run(0.5f);
+
+  As(0);
+  EXPECT_FALSE(Arena().endGame);
+  EXPECT_EQ(HealthOf(0), Hero(0).characterConfig.maxHealth - 5);
+  EXPECT_EQ(Hero(1).characterController->currentWeapon, 0);
+}
+
+TEST_F(Match, OfNoLengthEndsAtItsFirstTick) {
+  Gather({kScout});
+  GameManagerAll::instan->matchTime.fill(0);
+  game.RunUntilBattle();
+  game.Run(1.1f);
+  EXPECT_TRUE(Arena().endGame);
+  EXPECT_EQ(Clock(), "00:00");
+}
+
+TEST_F(Match, GivesAHeroWithoutUsableTuningItsTemplates) {
+  Gather({kScout});
+  for (CharacterConfig& tuning : GameManagerAll::instan->listCharacters.characterConfigs) tuning.timeShoot.resize(1);
+  const Character& hero = *Current<Realtime>().Create("Characters/General/Soldier").Get<Character>();
+  EXPECT_TRUE(hero.characterConfig.IsUsable());
+  expectedErrors = 1;
+}
+
+}  // namespace
+}  // namespace windup::test

@@ -1,0 +1,251 @@
+#include "heroes/classes/medic_controller.h"
+#include "heroes/classes/pyro_controller.h"
+#include "heroes/classes/spy_controller.h"
+#include "heroes/damage.h"
+#include "heroes/projectiles/projectile.h"
+#include "platform/audio/mixer.h"
+#include "platform/render/beam.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/world/world.h"
+#include "support/match_test.h"
+
+namespace windup::test {
+namespace {
+
+constexpr int kShooter = 0;
+constexpr int kEnemy = 1;
+constexpr int kFriend = 2;
+
+struct Attack {
+  const char* name;
+  HeroId hero;
+  int weapon;
+  float distance;
+  float held;    // seconds for one hit
+  float factor;  // of the base damage
+  bool flies;
+};
+
+constexpr Attack kAttacks[] = {
+    {"ScoutCork", kScout, 0, 20, 0, 1, true},         {"ScoutFists", kScout, 1, 3, 0, 0.5f, false},
+    {"SoldierRocket", kSoldier, 0, 20, 0, 1, true},   {"SoldierFists", kSoldier, 1, 3, 0, 0.5f, false},
+    {"DovadarMarble", kDovadar, 0, 12, 0, 1, true},   {"DovadarFists", kDovadar, 1, 3, 0, 0.5f, false},
+    {"HeavyPeas", kHeavy, 0, 20, 0.66f, 1, true},     {"HeavyFists", kHeavy, 1, 3, 0.1f, 6, false},
+    {"PyroAxe", kPyro, 1, 3, 0.1f, 2, false},         {"SniperRifle", kSniper, 0, 25, 0, 1, true},
+    {"SniperBow", kSniper, 1, 25, 0.7f, 1, true},     {"SpyKnife", kSpy, 0, 3, 0, 1, false},
+    {"SpyRevolver", kSpy, 1, 20, 0, 0.75f, true},     {"MedicPins", kMedic, 1, 20, 0.16f, 1, true},
+    {"EngineerWrench", kEngineer, 0, 3, 0, 1, false}, {"EngineerShotgun", kEngineer, 1, 20, 0, 3, true},
+};
+
+// Notes what a client shows of another player's attack.
+struct Onlooker : Component {
+  void OnLateUpdate() override {
+    sawProjectile |= World::Current().Find<Projectile>() != nullptr;
+    for (int layer = 0; layer < 2; ++layer) poses.emplace(attacker->BodyAnimator().StateName(layer));
+  }
+  Ref<Character> attacker;
+  bool sawProjectile = false;
+  std::set<std::string> poses;
+};
+
+struct Weapons : MatchTest {
+  void Arm(HeroId hero, int weapon) {
+    Fight({{hero, kRedTeam}, {kHeavy, kBlueTeam}, {kHeavy, kRedTeam}});
+    Controller().SwitchWeapon(weapon);
+    game.Run(0.5f);
+  }
+  CharacterControllerM& Controller() { return *As(kShooter).characterController; }
+  float LossOf(int victim, int asSeenBy) {
+    As(asSeenBy);
+    return Hero(victim).healthController->maxHealth - HealthOf(victim);
+  }
+  bool Hears(int player, const char* sound) {
+    As(player);
+    return Current<Mixer>().IsPlaying(Sound(fmt::format("sounds/{}", sound)));
+  }
+};
+
+struct EveryAttack : Weapons, testing::WithParamInterface<Attack> {};
+
+TEST_P(EveryAttack, IsSeenHurtsOnceEverywhereAndSparesTeammates) {
+  const Attack attack = GetParam();
+  Arm(attack.hero, attack.weapon);
+  FaceOff(kShooter, kEnemy, attack.distance);
+  As(kEnemy);
+  Onlooker& onlooker = NewObject("Onlooker").Add<Onlooker>();
+  onlooker.attacker = Hero(kShooter);
+  game.Run(0.1f);
+  const std::size_t posesAtRest = onlooker.poses.size();
+
+  HoldFire(kShooter, attack.held);
+  game.Run(2);
+  const float expected = std::floor(attack.factor * As(kShooter).characterConfig.damage);
+  for (const int client : {kShooter, kEnemy, kFriend}) {
+    EXPECT_EQ(LossOf(kEnemy, client), expected) << "on client " << client;
+    EXPECT_EQ(MatchProperties::instance->AllProperties[kShooter].damage, expected);
+  }
+  EXPECT_EQ(onlooker.sawProjectile, attack.flies);
+  EXPECT_GT(onlooker.poses.size(), posesAtRest);
+
+  Place(kEnemy, Arena().tranformTeams[kBlueTeam]->Child(0).Position());
+  FaceOff(kShooter, kFriend, attack.distance);
+  HoldFire(kShooter, attack.held);
+  game.Run(2);
+  for (const int client : {kShooter, kFriend}) EXPECT_EQ(LossOf(kFriend, client), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryAttack, testing::ValuesIn(kAttacks), [](const auto& test) { return test.param.name; });
+
+TEST_F(Weapons, AGunKeepsItsPaceEmptiesItsClipAndReloadsFromTheReserve) {
+  Arm(kScout, 0);
+  const CharacterConfig tuning = As(kShooter).characterConfig;
+  Controller().inventorySize = 2;
+  HoldFire(kShooter, 2.5f * tuning.timeShoot[0]);
+  EXPECT_EQ(Controller().bulletInClip, tuning.clipSize - 3);
+
+  HoldFire(kShooter, (tuning.clipSize - 2) * tuning.timeShoot[0]);
+  EXPECT_TRUE(Controller().isReloading);
+  game.Run(tuning.timeReload[0]);
+  EXPECT_EQ(Controller().bulletInClip, 2);
+  EXPECT_EQ(Controller().inventorySize, 0);
+
+  HoldFire(kShooter, 5);
+  EXPECT_EQ(Controller().bulletInClip, 0);
+  EXPECT_FALSE(Controller().isReloading);
+}
+
+TEST_F(Weapons, TheFlameBurnsEveryStepAndGoesOutAtASwitchOrADeath) {
+  Arm(kPyro, 0);
+  FaceOff(kShooter, kEnemy, 9);
+  const auto flameIsSeen = [&] {
+    As(kEnemy);
+    return Hero(kShooter).characterController.As<PyroController>()->bulletTPS->object->IsShown();
+  };
+  Controller().UITouchFireDown();
+  game.Run(1);
+  EXPECT_TRUE(flameIsSeen());
+  EXPECT_TRUE(std::ranges::any_of(Hero(kEnemy).healthController->fires, [](auto fire) { return fire->IsActive(); }));
+
+  Controller().SwitchWeapon(1);
+  game.Run(0.5f);
+  const float perStep = As(kShooter).characterConfig.damage / 15;
+  EXPECT_NEAR(LossOf(kEnemy, kEnemy), 50 * perStep, 2 * perStep);
+  EXPECT_FALSE(flameIsSeen());
+
+  Controller().SwitchWeapon(0);
+  Controller().UITouchFireDown();
+  game.Run(0.3f);
+  As(kShooter).healthController->Death(kEnemy);
+  game.Run(0.3f);
+  EXPECT_FALSE(flameIsSeen());
+  EXPECT_FALSE(Hears(kShooter, "flame_loop"));
+}
+
+TEST_F(Weapons, TheHeavyReleasedDuringTheSpinUpFiresNothingAndFallsSilent) {
+  Arm(kHeavy, 0);
+  const int clip = Controller().bulletInClip;
+  HoldFire(kShooter, 0.3f);
+  game.Run(1);
+  EXPECT_EQ(Controller().bulletInClip, clip);
+  EXPECT_FALSE(Hears(kShooter, "minigun_loop"));
+
+  Controller().UITouchFireDown();
+  game.Run(1);
+  EXPECT_TRUE(Hears(kShooter, "minigun_loop"));
+}
+
+TEST_F(Weapons, ARefillLetsTheOthersSeeAnEmptiedGunFireAgain) {
+  Arm(kHeavy, 0);
+  const auto isSeenDry = [&] {
+    game.Run(0.3f);
+    As(kEnemy);
+    return Hero(kShooter).characterController->outOfAmmo;
+  };
+  Controller().bulletInClip = 2;
+  HoldFire(kShooter, 1.5f);
+  EXPECT_TRUE(isSeenDry());
+  Controller().PickupAmmopack();
+  EXPECT_FALSE(isSeenDry());
+}
+
+TEST_F(Weapons, TheBowNeedsAFullDrawButNoRounds) {
+  Arm(kSniper, 1);
+  FaceOff(kShooter, kEnemy, 20);
+  Controller().bulletInClip = 0;
+  HoldFire(kShooter, 0.2f);
+  game.Run(1);
+  EXPECT_EQ(LossOf(kEnemy, kEnemy), 0);
+
+  HoldFire(kShooter, 1);
+  game.Run(2);
+  EXPECT_GT(LossOf(kEnemy, kEnemy), 0);
+  EXPECT_FALSE(Hero(kShooter).BodyAnimator().GetBool("Aim"));
+  EXPECT_EQ(Controller().bulletInClip, 0);
+}
+
+TEST_F(Weapons, TheScopeDropsAfterAShotAndComesBack) {
+  Arm(kSniper, 0);
+  Display().Scope();
+  EXPECT_TRUE(Display().sniperScope->IsActive());
+  HoldFire(kShooter, 0);
+  EXPECT_FALSE(Display().sniperScope->IsActive());
+  game.Run(1);
+  EXPECT_TRUE(Display().sniperScope->IsActive());
+
+  Controller().SwitchTPS();
+  EXPECT_FALSE(Display().sniperScope->IsActive() || Display().scoping);
+}
+
+TEST_F(Weapons, TheCloakHoldsTheKnifeAndEndsWithItsTimeOrTheFirstHit) {
+  Arm(kSpy, 1);
+  FaceOff(kShooter, kEnemy, 3);
+  const auto isSeenCloaked = [&] {
+    game.Run(0.3f);
+    As(kEnemy);
+    const bool looksCloaked = Hero(kShooter).characterMovement->TPS->GetInChildren<MeshRenderer>()->materials[0].blend;
+    EXPECT_EQ(looksCloaked, Hero(kShooter).healthController->hided);
+    return looksCloaked;
+  };
+  Controller().Ultimate();
+  Controller().SwitchWeapon(1);
+  EXPECT_EQ(Controller().currentWeapon, 0);
+  game.Run(9.5f);
+  EXPECT_TRUE(isSeenCloaked());
+  game.Run(3);
+  EXPECT_FALSE(isSeenCloaked());
+
+  game.Run(3);
+  Controller().Ultimate();
+  EXPECT_TRUE(isSeenCloaked());
+  HoldFire(kEnemy, 0.7f);
+  EXPECT_FALSE(isSeenCloaked());
+}
+
+TEST_F(Weapons, TheBeamHealsATeammateForAllToSeeAndLetsGoOfACorpse) {
+  Arm(kMedic, 0);
+  FaceOff(kShooter, kFriend, 20);
+  As(kEnemy);
+  Hero(kFriend).healthController->TouchDamage(100, kEnemy, false);
+  game.Run(0.3f);
+
+  Controller().UITouchFireDown();
+  game.Run(4);
+  for (const int client : {kShooter, kEnemy, kFriend}) EXPECT_NEAR(LossOf(kFriend, client), 70, 2);
+  const Beam& beam = *Hero(kShooter).characterController.As<MedicController>()->beamEffectTPS;
+  ASSERT_TRUE(beam.object->IsShown());
+  EXPECT_THAT(*beam.End(), IsNear(Hero(kFriend).object->Position() + kUp * 2.f, 0.2f));
+
+  As(kFriend).healthController->Death(kEnemy);
+  game.Run(0.5f);
+  const float lossAtDeath = LossOf(kFriend, kShooter);
+  game.Run(1);
+  EXPECT_EQ(LossOf(kFriend, kShooter), lossAtDeath);
+  EXPECT_FALSE(As(kShooter).characterController.As<MedicController>()->target);
+
+  Controller().SwitchWeapon(1);
+  game.Run(0.6f);
+  EXPECT_FALSE(beam.object->IsShown());
+}
+
+}  // namespace
+}  // namespace windup::test

@@ -1,0 +1,62 @@
+#include "sim/simulation.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace windup::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+SimulationPlan ShortScoreMatch(int clients, std::optional<float> masterLeavesAt = {}) {
+  return {
+      .clients = clients, .masterLeavesAt = masterLeavesAt, .playground = {.titleChanges = R"({"match_time": 90})"}};
+}
+
+Json KillsAndDeaths(const Json& client) {
+  Json tallies;
+  for (const Json& character : client["characters"]) tallies.push_back({character["kills"], character["deaths"]});
+  return tallies;
+}
+
+struct ScoreMatches : testing::TestWithParam<SimulationPlan> {};
+
+TEST_P(ScoreMatches, EndWithKillsOnBothSidesOnWhichAllAgree) {
+  const Json report = Simulate(GetParam());
+  EXPECT_EQ(report["logErrors"], 0);
+  EXPECT_NEAR(report["battleSeconds"].get<double>(), 91, 1.5);
+
+  const Json& witness = report["clients"].back();
+  ASSERT_EQ(witness["characters"].size(), 10u);
+  PerTeam<int> kills{};
+  for (const Json& character : witness["characters"]) kills.at(character["team"]) += character["kills"].get<int>();
+  EXPECT_THAT(kills, testing::Each(testing::Gt(0)));
+
+  for (const Json& client : report["clients"]) {
+    if (client["left"]) continue;
+    EXPECT_EQ(KillsAndDeaths(client), KillsAndDeaths(witness));
+    EXPECT_EQ(client["result"] == witness["result"],
+              client["team"] == witness["team"] || witness["result"] == "Match Draw");
+    EXPECT_GE(client["coins"], 50);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ScoreMatches,
+                         testing::Values(ShortScoreMatch(1), ShortScoreMatch(2), ShortScoreMatch(5),
+                                         ShortScoreMatch(3, 5), ShortScoreMatch(3, 55)));
+
+TEST(Simulations, RepeatFromTheirSeed) {
+  const auto play = [](std::uint64_t seed) {
+    SimulationPlan plan = ShortScoreMatch(2);
+    plan.playground.seed = seed;
+    Json report = Simulate(plan);
+    report.erase("cpuSeconds");
+    return report;
+  };
+  const Json first = play(7);
+  EXPECT_EQ(play(7), first);
+  EXPECT_NE(play(8), first);
+}
+
+}  // namespace
+}  // namespace windup::test

@@ -1,0 +1,87 @@
+#include "support/match_test.h"
+
+#include <stdexcept>
+
+#include "core/layers.h"
+#include "platform/physics/physics.h"
+
+namespace windup::test {
+namespace {
+
+constexpr Vec3 kChest{0, 2, 0};
+constexpr float kSpreadTime = 0.6f;  // seconds in which a change reaches every client
+
+bool IsOpen(const Lane& lane, float length) {
+  for (float along = -2; along <= length + 2; ++along) {
+    const Vec3 chest = lane.start + lane.direction * along + kChest;
+    const auto ground = Physics::CastRay(chest, kDown, 3, kSceneryMask);
+    if (!ground || std::abs(ground->point.y - lane.start.y) > 0.2f) return false;
+    if (Physics::AnyInSphere(chest, 1.7f, kSceneryMask | MaskOf(kFenceLayer))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Lane FindOpenLane(float length) {
+  for (const Object* point : ArenaManager::instan->pathPoint->Children()) {
+    for (int yaw = 0; yaw < 360; yaw += 15) {
+      const Lane lane{point->Position(), Euler(0, yaw, 0) * kForward};
+      if (IsOpen(lane, length)) return lane;
+    }
+  }
+  throw std::runtime_error("the map has no open lane of that length");
+}
+
+void MatchTest::Gather(const std::vector<Playground::Seat>& seats, int scene, bool bots) {
+  game.StartMatch(scene, seats, bots);
+  game.Run(kSpreadTime);
+  As(0);
+}
+
+void MatchTest::Fight(const std::vector<Playground::Seat>& seats, int scene, bool bots) {
+  Gather(seats, scene, bots);
+  Arena().timeWaitBattle = 0;
+  ASSERT_TRUE(game.RunUntilBattle());
+}
+
+Character& MatchTest::As(int player) {
+  current.reset();
+  current.emplace(game[player].runtime);
+  return *Arena().playerCharacter;
+}
+
+Character& MatchTest::Hero(int playerID) { return *Ref(MatchProperties::instance->getCharacter(playerID)); }
+
+void MatchTest::Place(int player, Vec3 position) {
+  const Runtime::Scope scope(game[player].runtime);
+  Arena().playerCharacter->object->SetPosition(position);
+}
+
+void MatchTest::AimAt(int player, Vec3 point) {
+  const Runtime::Scope scope(game[player].runtime);
+  const Character& hero = *Arena().playerCharacter;
+  const Vec3 now = EulerAngles(hero.camFPSPos->Rotation());
+  const Vec3 wanted = EulerAngles(LookRotation(point - hero.camFPSPos->Position()));
+  hero.characterMovement->Look(Vec2(DeltaAngle(now.y, wanted.y), now.x - wanted.x) /
+                               hero.characterMovement->rotationSpeed);
+}
+
+void MatchTest::FaceOff(int first, int second, float distance) {
+  const Lane lane = FindOpenLane(distance);
+  const Vec3 end = lane.start + lane.direction * distance;
+  Place(first, lane.start);
+  Place(second, end);
+  AimAt(first, end + kChest);
+  AimAt(second, lane.start + kChest);
+  game.Run(kSpreadTime);
+}
+
+void MatchTest::HoldFire(int player, float seconds) {
+  const Runtime::Scope scope(game[player].runtime);
+  Arena().playerCharacter->characterController->UITouchFireDown();
+  game.Run(seconds);
+  Arena().playerCharacter->characterController->UITouchFireUp();
+}
+
+}  // namespace windup::test

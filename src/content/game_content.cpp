@@ -1,5 +1,6 @@
 #include "content/game_content.h"
 
+#include "content/ads/advert_looks.h"
 #include "content/heroes/bot_templates.h"
 #include "content/heroes/hero_templates.h"
 #include "content/heroes/pickup_templates.h"
@@ -7,6 +8,7 @@
 #include "core/layers.h"
 #include "core/startup/game_asset_manager.h"
 #include "core/state/game_manager_all.h"
+#include "frontend/ads_manager.h"
 #include "platform/physics/physics.h"
 
 namespace windup {
@@ -30,11 +32,13 @@ void RegisterContent() {
   for (const std::vector<Template>& family : {HeroTemplates(), BotTemplates(), PickupTemplates()}) {
     for (const Template& recipe : family) Current<Templates>().Register(recipe);
   }
+  Current<Adverts>().looks = AdvertLooks();
   RegisterMatchScenes();
 }
 
 void AddPersistentObjects() {
   NewObject("GameManagerAll").Add<GameManagerAll>();
+  NewObject("AdsManager").Add<AdsManager>();
   NewObject("GameAssetManager").Add<GameAssetManager>().installtimeAssetPackNameList = {"heroes", "props", "effects",
                                                                                         "motion"};
 }

@@ -59,10 +59,7 @@ Routine AIController::SpyMoment() {
 
 void AIController::EngineerUltimate() {
   character->characterController->Ultimate();
-  character->characterController->SwitchWeapon(1);
-  botMoment->EndShoot();
-  engineerCanBuild = false;
-  RestartBuildTimer();
+  FinishBuilding();
 }
 
 }  // namespace windup

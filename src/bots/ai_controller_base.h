@@ -42,7 +42,7 @@ class AIControllerBase : public Component {
   Ref<BotMovement> botMoment;
   Ref<FieldOfView> fieldOfView;
   Ref<Character> character;
-  bool cameraOnThis = false;
+  bool cameraOnThis = false;  // its next death moves a dead player's view on
 
  protected:
   static constexpr float kStoppingShare = 0.85f;  // of the attack range
@@ -61,7 +61,7 @@ class AIControllerBase : public Component {
   // Aims at the enemy in sight if that is in range; true if it did.
   bool AimCheck();
   // One frame of a fight: close in, sidestep, fire when in range, use the ability.
-  void Engage(HealthController& enemy);
+  void Engage(HealthController& enemy, float extraReach = 0);
   void Disengage();
   void StopStrafing();
   void UseAbility();
@@ -69,6 +69,9 @@ class AIControllerBase : public Component {
   // An Engineer whose time has come.
   bool MayBuild() const;
   void RestartBuildTimer();
+  // Builds a sentry gun, and takes up the shotgun again.
+  Routine EngineerUltimate();
+  void FinishBuilding();
 
   bool IsEngineer() const;
 

@@ -47,10 +47,12 @@ bool AIControllerBase::AimCheck() {
   return true;
 }
 
-void AIControllerBase::Engage(HealthController& enemy) {
+void AIControllerBase::Engage(HealthController& enemy, float extraReach) {
   if (aIRunAround->idle) aIRunAround->StartRunAround();
   agent->SetDestination(enemy.object->Position());
-  if (IsInAttackRange(agent->Destination())) botMoment->Aim(*enemy.object);
+  if (Distance(object->Position(), agent->Destination()) < character->distanceActtack + extraReach) {
+    botMoment->Aim(*enemy.object);
+  }
   UseAbility();
 }
 
@@ -84,8 +86,22 @@ Routine AIControllerBase::WaitCanBuild() {
   engineerCanBuild = !character->death;
 }
 
+Routine AIControllerBase::EngineerUltimate() {
+  character->characterController->Ultimate();
+  co_await NextFrame();
+  FinishBuilding();
+}
+
+void AIControllerBase::FinishBuilding() {
+  character->characterController->SwitchWeapon(1);
+  botMoment->EndShoot();
+  engineerCanBuild = false;
+  RestartBuildTimer();
+}
+
 bool AIControllerBase::LieDown() {
   if (!IsMine()) return false;
+  if (std::exchange(cameraOnThis, false)) ArenaManager::instan->GetTeamMate();
   behaviour.Stop();
   waitEngineer.Stop();
   agent->speed = 0;

@@ -19,6 +19,7 @@ void SetCollisionRules() {
       {kHeroLayer, kSceneryMask | MaskOf(kFenceLayer, kHeroLayer, kTargetLayer, kZoneLayer)},
       {kAttackLayer, kSceneryMask | MaskOf(kHeroLayer, kTargetLayer, kHitBoxLayer)},
       {kPickupLayer, MaskOf(kHitBoxLayer)},
+      {kZoneLayer, MaskOf(kZoneLayer, kTargetLayer)},
       {kRagdollLayer, kSceneryMask},
   };
   for (Layer layer = kDefaultLayer + 1; layer < kLayerCount; ++layer) Physics::SetLayerMeetsOnly(layer, 0);

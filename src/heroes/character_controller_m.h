@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/teams.h"
 #include "heroes/hero_equipments.h"
 #include "platform/audio/sound.h"
 #include "platform/ui/sprite.h"
@@ -15,6 +16,7 @@ class Animator;
 class Character;
 class Damage;
 class Projectile;
+class ValiController;
 
 // The base of every hero's controller: weapons, ammunition, ability, taunts and the view.
 //
@@ -73,6 +75,13 @@ class CharacterControllerM : public Component {
   // A random taunt.
   void Fun();
 
+  // The enemy's flag, on every client
+
+  void PickupValies(ValiController& vali);
+  virtual void DropVali();
+  // After a capture; the flag's return is not its concern.
+  void ValiBackHome();
+
   // The local player's view
 
   void SwitchFPS();
@@ -90,6 +99,9 @@ class CharacterControllerM : public Component {
   Ref<Damage> damageNear;     // an optional melee box
   int weaponUsingBullet = 0;  // the weapon whose rounds the counter shows
   int ammoShowType = 1;       // 0: one number, and no reload button
+
+  // Each team's flag as this hero carries it; optional.
+  PerTeam<Ref<Object>> valiVisuals;
 
   // The template, by weapon
 
@@ -114,6 +126,7 @@ class CharacterControllerM : public Component {
   bool outOfAmmo = false;
   bool canUltimate = true;
   bool dancing = false;
+  bool isHoldVali = false;
 
  protected:
   virtual Routine TouchFire();
@@ -174,7 +187,9 @@ class CharacterControllerM : public Component {
   Routine WaitUltimate();
   Routine CallAfter(Callback<> callBack, float delay);
   bool OwnsMatchMusic() const;
+  void LetGoOfVali();
 
+  Ref<ValiController> valiHold;
   RoutineHandle fireLoop;
   RoutineHandle strike;
   RoutineHandle flashing;

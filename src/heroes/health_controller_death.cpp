@@ -37,6 +37,7 @@ void HealthController::Death(std::uint8_t killerCharacterID) {
   controller.CeaseFire();
   controller._EndShoot();
   controller.CancelDance();
+  controller.DropVali();
   character->IsBot() ? character->capsuleCollider->SetEnabled(false) : controller.SetEnabled(false);
 
   Character* killer = MatchProperties::instance->getCharacter(killerCharacterID);
@@ -133,6 +134,7 @@ void HealthController::Respawn() {
   character->characterMovement->Respawn();
   TakeUpWeapon();
   SetFires(false);
+  SetActive(ghost, isGhost);
   controller.PickupAmmopack();
   if (!character->IsBot()) object->SetPosition(defaltPos);
   character->PlayAudioRandom();

@@ -1,6 +1,8 @@
 #include "content/heroes/bot_templates.h"
 
 #include "bots/ai_controller.h"
+#include "bots/ai_ctf_controller.h"
+#include "bots/ai_koth_controller.h"
 #include "bots/bot_movement.h"
 #include "bots/field_of_view.h"
 #include "core/layers.h"
@@ -38,6 +40,8 @@ Template BrainTemplate(const char* name) {
 std::vector<Template> BotTemplates() {
   return {
       BrainTemplate<AIController>("AIController0"),
+      BrainTemplate<AICTFController>("AIController1"),
+      BrainTemplate<AIKothController>("AIController5"),
   };
 }
 

@@ -5,6 +5,7 @@
 #include "content/heroes/head_display.h"
 #include "content/heroes/projectiles.h"
 #include "content/heroes/ragdoll_rig.h"
+#include "content/modes/mode_props.h"
 #include "core/layers.h"
 #include "core/tags.h"
 #include "heroes/cameras/tps_look_at.h"
@@ -174,6 +175,7 @@ Character& BuildFigure(Object& root, const FigureDesign& design,
   AddBody(hero, design);
   AddHealth(hero);
   AddWeapons(hero, design);
+  AddModeLooks(hero);
   view.Observe(root.Add<TransformStream>());
   view.Observe(root.Add<TransformStream>(TransformStream::Aim(*hero.camFPSPos)));
   return hero;

@@ -5,6 +5,7 @@
 #include "content/hud/match_display.h"
 #include "content/maps/add_map.h"
 #include "content/match/cameras.h"
+#include "content/modes/modes.h"
 #include "core/layers.h"
 #include "core/match/arena_network_manager.h"
 #include "core/match/home_conrtoller.h"
@@ -31,7 +32,8 @@ Object& AddMapMarkers(const char* mapName) {
     AddMarkers(markers, *map);
     return markers;
   }
-  for (const char* name : {"spawn_0", "spawn_1", "bot_spawn_0", "bot_spawn_1", "patrol", "camera", "overview"}) {
+  for (const char* name : {"spawn_0", "spawn_1", "bot_spawn_0", "bot_spawn_1", "patrol", "camera", "overview",
+ "flag_0", "flag_1", "home_0", "home_1", "hill", "plan"}) {
     Object& group = markers.AddChild(name);
     for (int place = 0; place < kTeamSize; ++place) group.AddChild("Marker");
   }
@@ -106,6 +108,7 @@ void BuildMatchScene(const MatchSlot& slot) {
   AddKillZones(scene.markers);
   AddCameras(scene);
   AddMatchDisplay(scene);
+  AddMode(scene);
 }
 
 void BuildMapScene(const char* mapName) {

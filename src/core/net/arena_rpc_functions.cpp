@@ -2,6 +2,8 @@
 
 #include "core/match/arena_manager.h"
 #include "core/net/call_arguments.h"
+#include "modes/flags/arena_ctf_controller.h"
+#include "modes/hill/koth_manager.h"
 
 namespace windup {
 namespace {
@@ -12,6 +14,14 @@ constexpr RemoteCall<> kEndGame{"RPC_EndGame", To::Others, From::Master};
 constexpr RemoteCall<arg::Int<0>> kSyncWaitTime{"RPCSyncWaitTime", To::Others, From::Master};
 constexpr RemoteCall<arg::Int<0, ArenaManager::kClipCount - 1>> kPlayAudio{"RPC_PlayAudio", To::Others, From::Master};
 
+using FlagStateNumber = arg::Int<0, kFlagStateCount - 1>;
+constexpr RemoteCall<arg::WideTeam, FlagStateNumber> kSetValiState{"RPC_SetValiState", To::Others, From::Master};
+constexpr RemoteCall<arg::WideTeam> kOnAValiDone{"RPC_OnAValiDone", To::Others, From::Master};
+
+constexpr RemoteCall<arg::Team, int> kSetTime{"RPC_SetTime", To::Others, From::Master};
+constexpr RemoteCall<> kEmptyPoint{"RPC_EmptyPoint", To::Others, From::Master};
+constexpr RemoteCall<> kKothEndGame{"RPC_KothEndGame", To::Others, From::Master};
+
 }  // namespace
 
 void ArenaRPC_Functions::OnCreate() {
@@ -21,6 +31,29 @@ void ArenaRPC_Functions::OnCreate() {
   netView->On(kEndGame, this, [] { ArenaManager::instan->BeginEndGame(); });
   netView->On(kSyncWaitTime, this, [](int seconds) { ArenaManager::instan->timeWaitBattle = seconds; });
   netView->On(kPlayAudio, this, [](int clip) { ArenaManager::instan->PlayAudio(clip); });
+  BindFlags();
+  BindHill();
+}
+
+void ArenaRPC_Functions::BindFlags() {
+  netView->On(kSetValiState, this, [](int team, int state) {
+    if (ArenaCTFController::instan) ArenaCTFController::instan->SetValiState(team, static_cast<FlagState>(state));
+  });
+  netView->On(kOnAValiDone, this, [](int team) {
+    if (ArenaCTFController::instan) ArenaCTFController::instan->OnCaptureDone(team);
+  });
+}
+
+void ArenaRPC_Functions::BindHill() {
+  netView->On(kSetTime, this, [](std::uint8_t team, int time) {
+    if (KothManager::instan) KothManager::instan->SetTime(team, time);
+  });
+  netView->On(kEmptyPoint, this, [] {
+    if (KothManager::instan) KothManager::instan->InitEmptyPoint();
+  });
+  netView->On(kKothEndGame, this, [] {
+    if (KothManager::instan) KothManager::instan->EndGame();
+  });
 }
 
 void ArenaRPC_Functions::SendStartBattle() { netView->Send(kStartBattle); }
@@ -28,5 +61,14 @@ void ArenaRPC_Functions::SendSpawnBot() { netView->Send(kSpawnBot); }
 void ArenaRPC_Functions::SendEndGame() { netView->Send(kEndGame); }
 void ArenaRPC_Functions::SyncWaitTimer(int seconds) { netView->Send(kSyncWaitTime, seconds); }
 void ArenaRPC_Functions::SendPlayAudio(int clip) { netView->Send(kPlayAudio, clip); }
+
+void ArenaRPC_Functions::SendSetVali(int team, FlagState state) {
+  netView->Send(kSetValiState, team, static_cast<int>(state));
+}
+void ArenaRPC_Functions::SendOnAValiDone(int team) { netView->Send(kOnAValiDone, team); }
+
+void ArenaRPC_Functions::SendSetTime(std::uint8_t team, int time) { netView->Send(kSetTime, team, time); }
+void ArenaRPC_Functions::SendInitEmptyPoint() { netView->Send(kEmptyPoint); }
+void ArenaRPC_Functions::SendKothEndGame() { netView->Send(kKothEndGame); }
 
 }  // namespace windup

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+
+#include "modes/flags/flag_state.h"
 #include "platform/realtime/net_view.h"
 #include "platform/world/engine.h"
 
@@ -18,7 +21,19 @@ class ArenaRPC_Functions : public Component {
   void SyncWaitTimer(int seconds);
   void SendPlayAudio(int clip);
 
+  void SendSetVali(int team, FlagState state);
+  void SendOnAValiDone(int team);
+
+  void SendSetTime(std::uint8_t team, int time);
+  void SendInitEmptyPoint();
+  void SendKothEndGame();
+
   Ref<NetView> netView;
+
+ private:
+  // A mode's calls do nothing in a scene without its rule object.
+  void BindFlags();
+  void BindHill();
 };
 
 }  // namespace windup

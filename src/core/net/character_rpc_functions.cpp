@@ -34,6 +34,8 @@ constexpr RemoteCall<PlayerID> kDeath{"RPC_Death", To::Others, From::Owner};
 constexpr RemoteCall<> kStartWaitRespawn{"RPC_StartWaitRespawn", To::Others, From::Owner};
 constexpr RemoteCall<> kRespawn{"RPC_Respawn", To::Others, From::Owner};
 
+constexpr RemoteCall<> kValiBackHome{"RPC_ValiBackHome", To::Others, From::Master};
+
 // Player ids below this belong to the room's members.
 constexpr int kFirstComputerID = 10;
 
@@ -45,6 +47,7 @@ void CharacterRPC_Functions::OnCreate() {
   BindMovement();
   BindWeapons();
   BindHealth();
+  BindObjectives();
 }
 
 void CharacterRPC_Functions::BindIdentity() {
@@ -98,6 +101,10 @@ void CharacterRPC_Functions::BindHealth() {
   view.On(kRespawn, health, &HealthController::Respawn);
 }
 
+void CharacterRPC_Functions::BindObjectives() {
+  character->netView->On(kValiBackHome, character->characterController.Get(), &CharacterControllerM::ValiBackHome);
+}
+
 void CharacterRPC_Functions::SendSetInfor(std::uint8_t team, const std::string& name, std::uint8_t id) {
   character->netView->Send(kSetInfor, team, name, id);
 }
@@ -124,5 +131,7 @@ void CharacterRPC_Functions::SendTakeDamage(float damage, std::uint8_t attackerI
 void CharacterRPC_Functions::SendDeath(std::uint8_t killerID) { character->netView->Send(kDeath, killerID); }
 void CharacterRPC_Functions::SendStartWaitRespawn() { character->netView->Send(kStartWaitRespawn); }
 void CharacterRPC_Functions::SendRespawn() { character->netView->Send(kRespawn); }
+
+void CharacterRPC_Functions::SendValiBackHome() { character->netView->Send(kValiBackHome); }
 
 }  // namespace windup

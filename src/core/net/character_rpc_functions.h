@@ -38,11 +38,14 @@ class CharacterRPC_Functions : public Component {
   void SendStartWaitRespawn();
   void SendRespawn();
 
+  void SendValiBackHome();
+
  private:
   void BindIdentity();
   void BindMovement();
   void BindWeapons();
   void BindHealth();
+  void BindObjectives();
   void RPC_SetInfor(std::uint8_t team, const std::string& name, std::uint8_t id, const Caller& caller);
 
   Ref<Character> character;

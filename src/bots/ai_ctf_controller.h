@@ -8,7 +8,8 @@ class HomeCTFController;
 class ValiController;
 
 // The brain of capture the flag. It walks out to a patrol point, so that its team spreads over the routes. From then on
-// it goes for the enemy's flag, for the thief of its own, or for an intruder. With a flag it runs home and never fights.
+// it goes for the enemy's flag, for the thief of its own, or for an intruder. With a flag it runs home and never
+// fights.
 class AICTFController : public AIControllerBase {
  public:
   void StartBattle() override;

@@ -37,7 +37,7 @@ class HealthController : public Component {
 
   Ref<Character> character;  // of a building, its builder
   Ref<Object> HeadUI;
-  Ref<Object> ghost;  // optional: shown once it has come back as one
+  Ref<Object> ghost;               // optional: shown once it has come back as one
   std::vector<Ref<Object>> fires;  // burn effects on the body
   Sound hitSound;                  // for the player who lands a hit on it
   Sound deathSound;

@@ -32,8 +32,8 @@ Object& AddMapMarkers(const char* mapName) {
     AddMarkers(markers, *map);
     return markers;
   }
-  for (const char* name : {"spawn_0", "spawn_1", "bot_spawn_0", "bot_spawn_1", "patrol", "camera", "overview",
- "flag_0", "flag_1", "home_0", "home_1", "hill", "plan"}) {
+  for (const char* name : {"spawn_0", "spawn_1", "bot_spawn_0", "bot_spawn_1", "patrol", "camera", "overview", "flag_0",
+                           "flag_1", "home_0", "home_1", "hill", "plan"}) {
     Object& group = markers.AddChild(name);
     for (int place = 0; place < kTeamSize; ++place) group.AddChild("Marker");
   }

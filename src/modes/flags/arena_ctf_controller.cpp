@@ -24,6 +24,8 @@ void ArenaCTFController::OnCreate() {
   ArenaManager::instan->OnSpawnCharacter.Connect(this, &ArenaCTFController::SetCharacter);
 }
 
+void ArenaCTFController::SetCharacter(Character& hero) { player = hero; }
+
 void ArenaCTFController::OnUpdate() {
   if (!player) return;
   for (const Ref<ValiController>& flag : valies) {

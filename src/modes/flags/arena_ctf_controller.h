@@ -27,7 +27,7 @@ class ArenaCTFController : public ModeRules {
   void OnCreate() override;
   void OnUpdate() override;
 
-  void SetCharacter(Character& hero) { player = hero; }
+  void SetCharacter(Character& hero);
   void SetValiState(int team, FlagState state);
   // On this client alone.
   void ShowValiState(int team, FlagState state);

@@ -36,9 +36,7 @@ void KothManager::StartBattle() {
   ArenaManager::instan->OnSwitchMasterClient.Connect(this, &KothManager::OnSwitchMasterClient);
 }
 
-void KothManager::OnSwitchMasterClient() {
-  Current<Realtime>().IsMaster() ? StartCountTimePoint() : countdown.Stop();
-}
+void KothManager::OnSwitchMasterClient() { Current<Realtime>().IsMaster() ? StartCountTimePoint() : countdown.Stop(); }
 
 void KothManager::StartCountTimePoint() {
   if (!countdown.IsRunning()) countdown = StartRoutine(CountTimePoint());

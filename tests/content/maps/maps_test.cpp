@@ -22,8 +22,8 @@ constexpr float kHeroHeight = 3.4f;
 constexpr float kRunSpeed = 14;
 constexpr float kGravity = 30;
 
-const std::set<std::string> kMapsWithoutDrop = {"block_town", "dollhouse", "sandcastles"};
-const std::vector<std::string> kGoals = {"patrol", "flag_0", "flag_1", "hill"};
+const std::set<std::string> kMapsWithoutDrop = {"block_town", "branch_line", "dollhouse", "sandcastles"};
+const std::vector<std::string> kGoals = {"patrol", "flag_0", "flag_1", "hill", "bomb", "target"};
 
 std::vector<std::string> MapNames() {
   std::set<std::string> names;

@@ -33,7 +33,19 @@ void AIControllerBase::CreateCharacter(const Template& hero, std::uint8_t index,
   character = Current<Realtime>().Create(hero.path, object->Position(), object->Rotation()).Get<Character>();
   character->SetInfor(team, DrawFreeName(), id);
   character->SetParentAndSkin(index, team, viewID);
+  MaybeWear("helmet", character->heroName + "2");
+  MaybeWear("misc", character->heroName + "3");
+  MaybeWear("p_weapon", character->heroName);
   Behave(WaitMatch());
+}
+
+void AIControllerBase::MaybeWear(std::string_view itemClass, const std::string& tag) {
+  if (!Random::OneIn(3) || character->isROBOT) return;
+  std::vector<std::string> choices;
+  for (const protocol::CatalogItem& item : GameManagerAll::instan->allItems) {
+    if (item.itemClass == itemClass && std::ranges::count(item.tags, tag) > 0) choices.push_back(item.itemId);
+  }
+  if (!choices.empty()) character->characterController->EquipItem(Random::Pick(choices));
 }
 
 std::string AIControllerBase::DrawFreeName() const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/realtime/net_view.h"
 #include "platform/world/engine.h"
@@ -88,6 +89,7 @@ class AIControllerBase : public Component {
 
  private:
   std::string DrawFreeName() const;
+  void MaybeWear(std::string_view itemClass, const std::string& tag);
   static Routine FromNextFrame(Routine loop);
   Routine WaitMatch();
   void GoToSpawnPoint();

@@ -32,6 +32,7 @@ void Character::OnCreate() {
   audioSource = object->Get<AudioSource>();
   characterRPC_Functions = object->Get<CharacterRPC_Functions>();
   netView = object->Get<NetView>();
+  characterEquipment = object->Get<CharacterEquipment>();
   tPSLookAt = object->GetInChildren<TPSLookAt>();
 }
 

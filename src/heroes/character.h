@@ -16,6 +16,7 @@ namespace windup {
 class Animator;
 class AudioSource;
 class CharacterControllerM;
+class CharacterEquipment;
 class CharacterMovement;
 class CharacterRPC_Functions;
 class CharacterStat;
@@ -80,6 +81,7 @@ class Character : public Component {
   // Found when it is created
 
   Ref<NetView> netView;
+  Ref<CharacterEquipment> characterEquipment;
   Ref<CharacterRPC_Functions> characterRPC_Functions;
   Ref<AudioSource> audioSource;
   Ref<UIOnHealthController> UIOnHead;

@@ -45,6 +45,11 @@ void CharacterControllerM::StartBattle() {
   CancelDance();
 }
 
+void CharacterControllerM::EquipItem(const std::string& itemID) {
+  if (character->IsMine()) character->characterRPC_Functions->SendWereHelmet(itemID);
+  character->characterEquipment->Equip(itemID, character->team);
+}
+
 void CharacterControllerM::Ultimate() {
   if (!canUltimate) return;
   StartCooldown();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/teams.h"
@@ -33,6 +34,8 @@ class CharacterControllerM : public Component {
   virtual void StartRun() {}
   // On the client that controls the hero.
   void StartBattle();
+  // Wears a catalog item. The owner's call reaches every client, also those that join later.
+  void EquipItem(const std::string& itemID);
 
   // Firing
 

@@ -6,6 +6,7 @@
 #include "heroes/character_controller_m.h"
 #include "heroes/character_movement.h"
 #include "heroes/character_stat.h"
+#include "heroes/equipment/character_equipment.h"
 #include "heroes/health_controller.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"

@@ -6,6 +6,7 @@
 #include "content/heroes/projectiles.h"
 #include "content/heroes/ragdoll_rig.h"
 #include "content/modes/mode_props.h"
+#include "content/heroes/wardrobe.h"
 #include "core/layers.h"
 #include "core/tags.h"
 #include "heroes/cameras/tps_look_at.h"
@@ -93,8 +94,6 @@ void AddBody(Character& hero, const FigureDesign& design) {
   lookAt.iterations = 2;
   lookAt.weight = 0.8f;
 
-  hero.characterStat->bone = body.Require("root");
-  hero.characterStat->helmetPos = body.Require("hat");
   hero.shadow = hero.object->AddChild("Shadow");
   hero.shadow->SetActive(false);
   hero.shadow->Add<BlobShadow>(1.3f, kSceneryMask);
@@ -119,28 +118,32 @@ void AddHealth(Character& hero) {
   hero.takeDamage->Add<TakeDamage>().healthController = health;
 }
 
-void AddArms(CharacterControllerM& controller, const FigureDesign& design, int weapon) {
+// Returns the weapon in their hand.
+Object& AddArms(CharacterControllerM& controller, const FigureDesign& design, int weapon) {
   Object& arms = AddModel(*controller.character->characterMovement->FPSMoment->object,
                           fmt::format("heroes/{}_arms", design.model));
-  AddModel(arms.Require("grip"), fmt::format("heroes/{}_weapon_{}_fine", design.model, weapon));
+  Object& held = AddModel(arms.Require("grip"), fmt::format("heroes/{}_weapon_{}_fine", design.model, weapon));
   arms.SetActive(weapon == 0);
   controller.FPSVisuals.emplace_back(arms);
   controller.FPSAnimators.emplace_back(arms.Add<Animator>(fmt::format("motion/{}_fp_{}", design.motion, weapon)));
+  return held;
 }
 
 void AddWeapons(Character& hero, const FigureDesign& design) {
   CharacterControllerM& controller = *hero.characterController;
   Object& body = *hero.characterMovement->TPS;
-  Object& grip = body.Require("grip");
+  std::vector<std::string> models;
+  while (models.size() < design.ranges.size()) models.push_back(fmt::format("heroes/{}_weapon_{}", design.model, models.size()));
+  CharacterEquipment& equipment = AddEquipment(*hero.characterStat, body, hero.heroName, models);
+
   controller.distanceAttacks = design.ranges;
   for (int weapon = 0; weapon < std::ssize(design.ranges); ++weapon) {
-    const std::string model = fmt::format("heroes/{}_weapon_{}", design.model, weapon);
-    controller.weapons.emplace_back(AddModel(grip, model))->SetActive(weapon == 0);
+    controller.weapons.push_back(equipment.defaultWeaponTPS[weapon]);
     controller.origin.emplace_back(body.Require("AimOrigin"));
-    controller.weaponIcons.emplace_back(model + "_icon");
+    controller.weaponIcons.emplace_back(models[weapon] + "_icon");
     controller.shootSound[weapon] = SoundOf(design, fmt::format("fire_{}", weapon));
     controller.reloadSound[weapon] = SoundOf(design, "reload");
-    if (!design.isRobot) AddArms(controller, design, weapon);
+    if (!design.isRobot) equipment.defaultWeaponFPS[weapon] = AddArms(controller, design, weapon);
   }
   controller.weapon = controller.weapons[0];
   hero.distanceActtack = design.ranges[0];

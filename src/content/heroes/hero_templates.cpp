@@ -3,6 +3,7 @@
 #include "content/heroes/asset_names.h"
 #include "content/heroes/figure.h"
 #include "content/heroes/projectiles.h"
+#include "content/heroes/wardrobe.h"
 #include "core/layers.h"
 #include "core/tags.h"
 #include "heroes/classes/engineer_controller.h"
@@ -145,8 +146,7 @@ void BuildEngineer(Object& root) {
   engineer.bullet2 = BulletTemplate("button", 120);
   engineer.damageManagerFPS = AddFirstPersonMeleeBox(hero);
   engineer.damageManager = AddThirdPersonMeleeBox(hero);
-  hero.characterStat->tauntProp = AddModel(*hero.characterStat->bone, "props/toolbox");
-  hero.characterStat->tauntProp->SetActive(false);
+  AddTauntProp(*hero.characterStat);
   GiveAbility(hero, "ui/wrench");
 }
 

@@ -17,6 +17,12 @@ constexpr float kSpawnScatter = 0.1f;
 constexpr float kLongestWaitForHeroes = 25;  // seconds
 constexpr PerTeam<int> kFirstBotID = {20, 25};
 
+void WearSavedOutfit(Character& hero) {
+  for (const std::string& itemID : GameManagerAll::instan->user.heroEquipments.equipments[hero.heroName]) {
+    if (!itemID.empty()) hero.characterController->EquipItem(itemID);
+  }
+}
+
 }  // namespace
 
 // Its place among the players who were there when matching started; a latecomer's is after them all.
@@ -42,6 +48,7 @@ void ArenaManager::SpawnPlayer() {
   hero.SetInfor(playerTeam, GameManagerAll::instan->user.username, playerID);
   audioListener->AttachTo(*hero.object);
   if (!gUIController->offMusic) audioSource->Play();
+  WearSavedOutfit(hero);
   OnSpawnCharacter.Emit(hero);
   if (startedGame) hero.characterController->StartBattle();
 }

@@ -14,6 +14,7 @@ using WeaponSlot = Byte<0, kWeaponCount - 1>;
 using DanceID = Byte<0, CharacterControllerM::kDanceCount - 1>;
 
 constexpr RemoteCall<Team, Name, PlayerID> kSetInfor{"RPC_SetInfor", To::OthersBuffered, From::Owner};
+constexpr RemoteCall<arg::ItemID> kWereHelmet{"RPC_WereHelmet", To::OthersBuffered, From::Owner};
 constexpr RemoteCall<BotSlot, Team, int> kSetParent{"RPC_SetParent", To::Others, From::Owner};
 
 constexpr RemoteCall<Blend, Blend> kMomentAnimator{"RPC_MomentAnimator", To::OthersRestated, From::Owner};
@@ -53,6 +54,7 @@ void CharacterRPC_Functions::OnCreate() {
 void CharacterRPC_Functions::BindIdentity() {
   character->netView->On(kSetInfor, this, &CharacterRPC_Functions::RPC_SetInfor);
   character->netView->On(kSetParent, character.Get(), &Character::SetParentAndSkin);
+  character->netView->On(kWereHelmet, character->characterController.Get(), &CharacterControllerM::EquipItem);
 }
 
 void CharacterRPC_Functions::RPC_SetInfor(std::uint8_t team, const std::string& name, std::uint8_t id,
@@ -111,6 +113,7 @@ void CharacterRPC_Functions::SendSetInfor(std::uint8_t team, const std::string& 
 void CharacterRPC_Functions::SendSetParent(std::uint8_t index, std::uint8_t team, int viewID) {
   character->netView->Send(kSetParent, index, team, viewID);
 }
+void CharacterRPC_Functions::SendWereHelmet(const std::string& itemID) { character->netView->Send(kWereHelmet, itemID); }
 
 void CharacterRPC_Functions::SendMomentAnimator(float x, float y) { character->netView->Send(kMomentAnimator, x, y); }
 void CharacterRPC_Functions::SendJumpAnimator(bool jumping) { character->netView->Send(kJumpAnimator, jumping); }

@@ -19,6 +19,7 @@ class CharacterRPC_Functions : public Component {
 
   void SendSetInfor(std::uint8_t team, const std::string& name, std::uint8_t id);
   void SendSetParent(std::uint8_t index, std::uint8_t team, int viewID);
+  void SendWereHelmet(const std::string& itemID);
 
   void SendMomentAnimator(float x, float y);
   void SendJumpAnimator(bool jumping);

@@ -104,6 +104,7 @@ void SpyController::SetCloak(bool on) {
   if (std::exchange(ultimated, on) == on) return;
   character->healthController->hided = on;
   on ? WearCloak() : TakeOffCloak();
+  character->characterEquipment->SetItemsShown(!on);
   character->audioSource->PlayOnce(on ? cloakSound : uncloakSound);
   Destroy(Instantiate(cloakEffect, object->Position()), 1);
 }

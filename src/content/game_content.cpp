@@ -40,8 +40,8 @@ void RegisterContent() {
 void AddPersistentObjects() {
   NewObject("GameManagerAll").Add<GameManagerAll>();
   NewObject("AdsManager").Add<AdsManager>();
-  NewObject("GameAssetManager").Add<GameAssetManager>().installtimeAssetPackNameList = {"heroes", "props", "effects",
-                                                                                        "motion"};
+  NewObject("GameAssetManager").Add<GameAssetManager>().installtimeAssetPackNameList = {"heroes", "props",  "effects",
+                                                                                        "items",  "sprite", "motion"};
 }
 
 }  // namespace windup

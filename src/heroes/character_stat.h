@@ -16,9 +16,9 @@ class CharacterStat : public Component {
   int maxHealth = 0;
 
   Ref<Object> helmetPos;
-  Ref<Object> bone;       // the root of the skeleton
-  Ref<Object> weapon;     // of a model that has no controller; shown again after a taunt
-  Ref<Object> tauntProp;  // the Engineer's
+  Ref<Object> bone;                          // the root of the skeleton
+  Ref<Object> weapon;                        // of a model that has no controller; shown again after a taunt
+  Ref<Object> tauntProp;                     // the Engineer's
   Ref<ClassTeamMaterial> classTeamMaterial;  // of the model on the home screen's stand
 };
 

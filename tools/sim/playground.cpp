@@ -35,22 +35,47 @@ Playground::Player& Playground::AddPlayer(ClientSetup setup) {
   return player;
 }
 
+void Playground::SeatPlayer(int scene, const Seat& seat, bool offline, bool bots) {
+  Player& player = AddPlayer();
+  player.Start(QuickMatch::Plan{scene, seat.hero, fmt::format("Player{}", players.size()), offline, bots});
+  const Runtime::Scope scope(player.runtime);
+  GameManagerAll::instan->user.team = seat.team;
+  GameManagerAll::instan->user.heroEquipments.equipments[kHeroNamesById[seat.hero]] = seat.outfit;
+  Current<Realtime>().SetPlayerProperties({{"PlayerTeam", seat.team}});
+}
+
 void Playground::StartMatch(int scene, const std::vector<Seat>& seats, bool bots) {
   const bool offline = seats.size() == 1;
-  for (const Seat& seat : seats) {
-    Player& player = AddPlayer();
-    player.Start(QuickMatch::Plan{scene, seat.hero, fmt::format("Player{}", players.size()), offline, bots});
-    const Runtime::Scope scope(player.runtime);
-    GameManagerAll::instan->user.team = seat.team;
-    Current<Realtime>().SetPlayerProperties({{"PlayerTeam", seat.team}});
-  }
+  for (const Seat& seat : seats) SeatPlayer(scene, seat, offline, bots);
   if (!offline) MeetAndLoad(scene);
+  WaitForHeroes();
+}
+
+void Playground::JoinLate(int scene, const Seat& seat) {
+  const std::string room = players.front()->runtime.Get<Realtime>().CurrentRoom()->name;
+  SeatPlayer(scene, seat, false, false);
+  WaitForSignIn();
+  const Runtime::Scope scope(players.back()->runtime);
+  Realtime& realtime = Current<Realtime>();
+  realtime.SetFollowsLevel(true);
+  realtime.Connect();
+  Require(RunUntil([&] { return realtime.IsConnected(); }, kLongestSetUp), "connect");
+  realtime.JoinRoom(room);
+  WaitForHeroes();
+}
+
+void Playground::WaitForSignIn() {
+  const auto isSignedIn = [] { return ArenaManager::instan || World::Current().Find<QuickMatch>()->IsSignedIn(); };
+  Require(RunUntilAll(isSignedIn, kLongestSetUp), "sign in");
+}
+
+void Playground::WaitForHeroes() {
   Require(RunUntilAll([] { return ArenaManager::instan && ArenaManager::instan->playerCharacter; }, kLongestSetUp),
           "get their heroes");
 }
 
 void Playground::MeetAndLoad(int scene) {
-  Require(RunUntilAll([] { return World::Current().Find<QuickMatch>()->IsSignedIn(); }, kLongestSetUp), "sign in");
+  WaitForSignIn();
   std::vector<Runtime*> runtimes;
   for (const auto& player : players) runtimes.push_back(&player->runtime);
   MeetInRoom(runtimes, [this] { Step(); });

@@ -7,6 +7,7 @@
 
 #include "app/client.h"
 #include "core/teams.h"
+#include "heroes/hero_equipments.h"
 #include "sim/memory_backend.h"
 #include "sim/memory_relay.h"
 
@@ -35,9 +36,11 @@ class Playground {
   };
 
   struct Seat {
-    Seat(HeroId hero, int team = kAnyTeam) : hero(hero), team(team) {}
+    Seat(HeroId hero, int team = kAnyTeam, HeroEquipments::Outfit outfit = {})
+        : hero(hero), team(team), outfit(std::move(outfit)) {}
     HeroId hero;
     int team;
+    HeroEquipments::Outfit outfit;  // as if it had been saved on the home screen
   };
 
   Playground() : Playground(Settings{}) {}
@@ -47,6 +50,8 @@ class Playground {
   Player& AddPlayer(ClientSetup setup = {});
   // Adds a player for each seat and returns once they all have their heroes. One plays offline; more meet in a room.
   void StartMatch(int scene, const std::vector<Seat>& seats, bool bots = true);
+  // Adds a player to the room's running match, and returns once it has its hero.
+  void JoinLate(int scene, const Seat& seat);
 
   // One frame of everything.
   void Step();
@@ -67,6 +72,9 @@ class Playground {
   MemoryRelay relay;
 
  private:
+  void SeatPlayer(int scene, const Seat& seat, bool offline, bool bots);
+  void WaitForSignIn();
+  void WaitForHeroes();
   void MeetAndLoad(int scene);
 
   std::vector<std::unique_ptr<Player>> players;

@@ -5,8 +5,8 @@
 #include "content/heroes/head_display.h"
 #include "content/heroes/projectiles.h"
 #include "content/heroes/ragdoll_rig.h"
-#include "content/modes/mode_props.h"
 #include "content/heroes/wardrobe.h"
+#include "content/modes/mode_props.h"
 #include "core/layers.h"
 #include "core/tags.h"
 #include "heroes/cameras/tps_look_at.h"
@@ -133,7 +133,8 @@ void AddWeapons(Character& hero, const FigureDesign& design) {
   CharacterControllerM& controller = *hero.characterController;
   Object& body = *hero.characterMovement->TPS;
   std::vector<std::string> models;
-  while (models.size() < design.ranges.size()) models.push_back(fmt::format("heroes/{}_weapon_{}", design.model, models.size()));
+  while (models.size() < design.ranges.size())
+    models.push_back(fmt::format("heroes/{}_weapon_{}", design.model, models.size()));
   CharacterEquipment& equipment = AddEquipment(*hero.characterStat, body, hero.heroName, models);
 
   controller.distanceAttacks = design.ranges;

@@ -113,7 +113,9 @@ void CharacterRPC_Functions::SendSetInfor(std::uint8_t team, const std::string& 
 void CharacterRPC_Functions::SendSetParent(std::uint8_t index, std::uint8_t team, int viewID) {
   character->netView->Send(kSetParent, index, team, viewID);
 }
-void CharacterRPC_Functions::SendWereHelmet(const std::string& itemID) { character->netView->Send(kWereHelmet, itemID); }
+void CharacterRPC_Functions::SendWereHelmet(const std::string& itemID) {
+  character->netView->Send(kWereHelmet, itemID);
+}
 
 void CharacterRPC_Functions::SendMomentAnimator(float x, float y) { character->netView->Send(kMomentAnimator, x, y); }
 void CharacterRPC_Functions::SendJumpAnimator(bool jumping) { character->netView->Send(kJumpAnimator, jumping); }

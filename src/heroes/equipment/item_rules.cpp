@@ -17,7 +17,8 @@ std::optional<int> OutfitSlotOf(std::string_view itemClass) {
 }
 
 bool FitsHero(const protocol::CatalogItem& item, std::string_view heroName) {
-  return std::ranges::any_of(item.tags, [&](const std::string& tag) { return tag == "All" || tag.starts_with(heroName); });
+  return std::ranges::any_of(item.tags,
+                             [&](const std::string& tag) { return tag == "All" || tag.starts_with(heroName); });
 }
 
 }  // namespace windup

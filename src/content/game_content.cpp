@@ -4,12 +4,17 @@
 #include "content/heroes/bot_templates.h"
 #include "content/heroes/hero_templates.h"
 #include "content/heroes/pickup_templates.h"
+#include "content/home/home_scene.h"
 #include "content/match/match_scene.h"
+#include "content/medals/medal_scene.h"
+#include "content/startup/start_up_scene.h"
 #include "core/layers.h"
+#include "core/scene_ids.h"
 #include "core/startup/game_asset_manager.h"
 #include "core/state/game_manager_all.h"
 #include "frontend/ads_manager.h"
 #include "platform/physics/physics.h"
+#include "platform/world/scenes.h"
 
 namespace windup {
 namespace {
@@ -34,6 +39,9 @@ void RegisterContent() {
     for (const Template& recipe : family) Current<Templates>().Register(recipe);
   }
   Current<Adverts>().looks = AdvertLooks();
+  Current<Scenes>().Register({"StartUp", kStartUpScene, BuildStartUpScene});
+  Current<Scenes>().Register({"Home", kHomeScene, BuildHomeScene});
+  Current<Scenes>().Register({.name = kMedalScene, .build = BuildMedalScene});
   RegisterMatchScenes();
 }
 

@@ -17,6 +17,14 @@ std::string LowerCase(std::string_view text) {
   return lower;
 }
 
+std::string UpperCase(std::string_view text) {
+  std::string upper(text);
+  for (char& letter : upper) {
+    if (letter >= 'a' && letter <= 'z') letter += 'A' - 'a';
+  }
+  return upper;
+}
+
 std::string_view Trimmed(std::string_view text) {
   constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
   text.remove_prefix(std::min(text.find_first_not_of(kWhiteSpace), text.size()));

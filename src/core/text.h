@@ -9,6 +9,7 @@ namespace windup {
 
 // Of the ASCII letters.
 std::string LowerCase(std::string_view text);
+std::string UpperCase(std::string_view text);
 std::string_view Trimmed(std::string_view text);
 // Keeps empty pieces: "a,,b" gives three.
 std::vector<std::string> Split(std::string_view text, char separator);

@@ -42,12 +42,30 @@ class GameManagerAll : public Component {
 
   void GetCatalogs();
   void GetUserInventory();
+  // The backend refuses these two unless its operator lets clients grant currency.
+  void AddVirtualCurrency(int amount, const std::string& VC);
+  void AddDiamonDaily();
 
   // Rewards
 
   void AddCoinForMatch(int coinNumber);
   void AddBoxReward();
+  void AddDiamondRewardInHome();
   bool IsShowAds() const { return QC == 1; }
+  bool IsShowAdsMatching() const { return false; }
+
+  // User data, score and ranks
+
+  void SetBan(int baned);
+  void CheckBan();
+  // Asks for the server's day, once in a run.
+  void checkDailyReward();
+  void GetMyStatistics();
+  void SetLeaderBoard(int score);
+  // Fills the home screen's list.
+  void GetLeaderBoard();
+  // The number of thresholds that the score has reached, which may be more than there are medals.
+  int GetMedalIndex(int score) const;
 
   User user;
   std::vector<std::string> names;               // for bots
@@ -86,7 +104,9 @@ class GameManagerAll : public Component {
  private:
   bool IsAdvertRewardThrottled() const;
 
-  float lastTimeAdd = 0;  // of the last advert reward, wheel roll or crate opening
+  float lastTimeAdd = 0;                // of the last advert reward, wheel roll or crate opening
+  std::optional<float> timeAddDiamond;  // of the last daily grant
+  bool checkDailyrewarded = false;
 };
 
 }  // namespace windup

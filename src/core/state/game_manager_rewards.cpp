@@ -1,6 +1,7 @@
 #include "core/match/coin_end_game.h"
 #include "core/state/backend_log.h"
 #include "core/state/game_manager_all.h"
+#include "frontend/home/home_manager.h"
 #include "platform/backend/backend_client.h"
 
 namespace windup {
@@ -18,6 +19,18 @@ void GameManagerAll::AddCoinForMatch(int coinNumber) {
     if (CoinEndGame::instan) CoinEndGame::instan->OnCreditFailed();
   };
   Current<BackendClient>().RunScript(this, "AddCoinEndGame", coinNumber, granted, failed);
+}
+
+void GameManagerAll::AddDiamondRewardInHome() {
+  if (IsAdvertRewardThrottled()) return;
+  lastTimeAdd = Time::Now();
+  const auto granted = [this](const protocol::ScriptResult&) {
+    user.diamond += diamondPerAdsInHome;
+    if (!HomeManager::instan) return;
+    HomeManager::instan->ShowCompletePanel(fmt::format("Receive {} Gold Keys", diamondPerAdsInHome),
+                                           HomeManager::kGoldKeysCase);
+  };
+  Current<BackendClient>().RunScript(this, "WatchedAdsInHome_2", std::nullopt, granted, LogBackendError);
 }
 
 void GameManagerAll::AddBoxReward() {

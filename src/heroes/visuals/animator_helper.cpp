@@ -1,5 +1,6 @@
 #include "heroes/visuals/animator_helper.h"
 
+#include "frontend/home/home_manager.h"
 #include "heroes/classes/sniper_controller.h"
 #include "heroes/hero.h"
 
@@ -29,6 +30,7 @@ void AnimatorHelper::EndDance() {
     character->characterController->_DanceEnd();
   } else if (characterStat) {
     SetActive(characterStat->weapon, true);
+    if (HomeManager::instan) HomeManager::instan->checkEndDance();
   }
 }
 

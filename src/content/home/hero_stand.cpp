@@ -1,0 +1,44 @@
+#include "content/home/home_parts.h"
+#include "frontend/home/rota_object.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/render/add_model.h"
+#include "platform/render/blob_shadow.h"
+#include "platform/render/camera.h"
+#include "platform/render/model_view.h"
+
+namespace windup {
+namespace {
+
+constexpr float kPedestalHeight = 0.7f;
+// The hero faces +z, and is seen a little from its weapon's side.
+constexpr Vec3 kEye{-5, 4.9f, 14};
+constexpr Vec3 kLookedAt{0, 2.6f, 0};
+constexpr float kFieldOfView = 26;
+
+}  // namespace
+
+Camera& AddHeroStand(HomeManager& home) {
+  Object& stage = NewObject("Stage");
+  stage.Add<BlobShadow>(3.1f, 0);
+  home.heroPos = stage.AddChild("Stand", kUp * kPedestalHeight);
+  Object& pedestal = AddModel(*home.heroPos, "props/hero_stand");
+  pedestal.SetLocalPosition(kDown * kPedestalHeight);
+  pedestal.Require("top").Add<BlobShadow>(1.4f, 0);
+
+  Object& eye = NewObject("HeroCamera", kEye);
+  eye.LookAt(kLookedAt);
+  eye.Add<AudioListener>();
+  Camera& camera = eye.Add<Camera>();
+  camera.fieldOfView = kFieldOfView;
+  camera.subject = stage;
+  return camera;
+}
+
+ui::Node AddHeroView(ui::Node parent, const HomeScene& scene) {
+  const ui::Node view = ui::AddBox(parent, "HeroView");
+  view->Add<ModelView>(scene.heroCamera);
+  view->Add<RotaObject>().baseHero = scene.home.heroPos;
+  return view;
+}
+
+}  // namespace windup

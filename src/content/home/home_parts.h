@@ -1,0 +1,16 @@
+#pragma once
+
+#include "content/home/home_scene.h"
+
+namespace windup {
+
+Camera& AddHeroStand(HomeManager& home);
+void AddMainScreen(const HomeScene& scene);
+void AddBalances(const HomeScene& scene);
+// Also fills the shop's `heroShops`.
+void AddClassChooser(const HomeScene& scene);
+void AddFirstTimePicker(const HomeScene& scene);
+void AddSmallPanels(const HomeScene& scene);
+void AddConfirmPanels(const HomeScene& scene);
+
+}  // namespace windup

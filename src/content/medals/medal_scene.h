@@ -1,0 +1,7 @@
+#pragma once
+
+namespace windup {
+
+void BuildMedalScene();
+
+}  // namespace windup

@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include "modes/hill/koth_manager.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/ui/ui.h"
+#include "support/match_test.h"
+#include "support/shots.h"
+
+namespace windup::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kBirthdayTable = kFirstMatchScene + 6;
+constexpr int kDollhouse = kFirstMatchScene + 8;
+constexpr int kMaster = 0, kRed = 1, kBlue = 2;
+constexpr float kSpread = 2.4f;  // seconds: a move, a scan and a counted second
+
+class Hill : public MatchTest {
+ protected:
+  explicit Hill(const char* titleChanges = "{}") : MatchTest({.titleChanges = titleChanges}) {}
+  void Begin(int scene = kBirthdayTable) {
+    Fight({{kSoldier, kRedTeam}, {kScout, kRedTeam}, {kSpy, kBlueTeam}}, scene);
+  }
+
+  static KothManager& Rules() { return *KothManager::instan; }
+  void StepOn(int player) { Place(player, Rules().point->Position() + kRight * (player == kRed ? -6.f : 6.f)); }
+  void StepOff(int player) { Place(player, Arena().tranformTeams[Hero(player).team]->Child(3).Position()); }
+
+  void ExpectOwner(int owner) {
+    for (const int player : {kMaster, kRed, kBlue}) {
+      SCOPED_TRACE(player);
+      As(player);
+      const bool neutral = owner == KothManager::kNeutral;
+      EXPECT_EQ(Rules().pointOwer, owner);
+      EXPECT_EQ(Rules().teamPointImg->sprite, neutral ? Rules().emptyPoint : Rules().teamPoints[owner]);
+      EXPECT_EQ(Rules().pointBase->materials, neutral ? Rules().emptyPointBase : Rules().teamPointBase[owner]);
+    }
+  }
+
+  PerTeam<int> TimeSpentIn(float seconds) {
+    const PerTeam<int> before = Rules().timefTeams;
+    game.Run(seconds);
+    return {before[kRedTeam] - Rules().timefTeams[kRedTeam], before[kBlueTeam] - Rules().timefTeams[kBlueTeam]};
+  }
+
+  void ExpectWinner(int team) {
+    ASSERT_TRUE(game.RunUntilAll([] { return Arena().endGame; }, 20));
+    for (const int player : {kMaster, kRed, kBlue}) {
+      const bool won = As(player).team == team;
+      EXPECT_EQ(Display().txtResult->text, won ? "Victory" : "Defeated") << player;
+    }
+  }
+};
+
+TEST_F(Hill, TimeRunsOnlyForATeamThatIsSeenOnThePointAlone) {
+  Begin();
+  EXPECT_EQ(Rules().txtTimeOfTeams[kRedTeam]->text, "01:15");
+  StepOn(kRed);
+  game.Run(kSpread);
+  ExpectOwner(kRedTeam);
+  EXPECT_THAT(TimeSpentIn(5), ElementsAre(5, 0));
+
+  StepOn(kBlue);
+  game.Run(kSpread);
+  ExpectOwner(KothManager::kNeutral);
+  EXPECT_THAT(TimeSpentIn(3), ElementsAre(0, 0));
+
+  As(kRed).healthController->Death(kBlue);
+  game.Run(kSpread);
+  ExpectOwner(kBlueTeam);
+
+  As(kBlue).characterController->Ultimate();
+  game.Run(kSpread);
+  ExpectOwner(KothManager::kNeutral);
+}
+
+TEST_F(Hill, ANewMasterCountsOn) {
+  Begin();
+  StepOn(kBlue);
+  game.Run(5);
+  Arena().LeaveRoom();
+  game.Run(kSpread);
+  As(kBlue);
+  EXPECT_THAT(TimeSpentIn(5), ElementsAre(0, 5));
+  EXPECT_NEAR(Rules().timefTeams[kBlueTeam], 63, 2);
+}
+
+TEST_F(Hill, AllNameTheSameWinnerWithOneSecondLeftOnBothSides) {
+  Begin();
+  Rules().SetTime(kBlueTeam, 1);
+  Rules().SetTime(kRedTeam, 1);
+  Rules().InitEmptyPoint();
+  StepOn(kRed);
+  ExpectWinner(kRedTeam);
+  EXPECT_EQ(Rules().txtTimeOfTeams[kRedTeam]->text, "00:00");
+}
+
+struct ShortHill : Hill {
+  ShortHill() : Hill(R"({"match_time_5": 8, "time_koth": 600})") {}
+};
+
+TEST_F(ShortHill, AtTimeOutTheTeamWithLessTimeLeftWins) {
+  Begin();
+  StepOn(kRed);
+  ExpectWinner(kRedTeam);
+  EXPECT_EQ(Rules().txtTimeOfTeams[kBlueTeam]->text, "10:00");
+}
+
+TEST_F(ShortHill, AtTimeOutEqualTimesGoToTheBlueTeam) {
+  Begin();
+  ExpectWinner(kBlueTeam);
+}
+
+struct EveryHill : Hill, testing::WithParamInterface<int> {};
+
+TEST_P(EveryHill, ShowsItsOwnerFromAfarAndHasAnArrowToIt) {
+  Begin(GetParam());
+  const Vec3 point = Rules().point->Position();
+  const std::string name = fmt::format("mode_hill_{}", GetParam() - kFirstMatchScene);
+  Place(kMaster, GetParam() == kDollhouse ? Vec3(-8, 0, -22) : Vec3(-40, 0, -25));
+  AimAt(kMaster, point + kUp * 6.f);
+  game.Run(1);
+  EXPECT_GT(Rules().direcValies->Right().y, 0.99f);
+  const Shot neutral = SaveShot(game[kMaster].runtime, name + "_neutral");
+
+  Rules().SetTime(kBlueTeam, 60);
+  EXPECT_GT(SaveShot(game[kMaster].runtime, name + "_blue").DifferenceFrom(neutral), 0.004f);
+
+  StepOn(kRed);
+  AimAt(kRed, point + kForward * 6.f + kUp * 2.f);
+  game.Run(7);
+  SaveShot(game[kRed].runtime, name + "_held");
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryHill, testing::Values(kBirthdayTable, kDollhouse));
+
+}  // namespace
+}  // namespace windup::test

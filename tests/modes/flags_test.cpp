@@ -133,7 +133,8 @@ TEST_F(Flags, TakingADroppedOneEndsItsWaitAndAVanishedCarrierDropsIt) {
   game.Run(10);
   ExpectBlueFlag(FlagState::Carried);
 
-  Current<Realtime>().Destroy(*As(kThief).object);
+  Object& thief = *As(kThief).object;
+  Current<Realtime>().Destroy(thief);
   game.Run(kSpread);
   As(kGuard);
   EXPECT_EQ(BlueFlag().state, FlagState::Dropped);
@@ -162,7 +163,7 @@ TEST_F(Flags, ABotThatRespawnsDoesNotTakeTheFlagFromItsBody) {
 
 TEST_F(Flags, ABotCarriesOneHomePastEnemiesWithoutFiring) {
   AIControllerBase& bot = AddBot(kRedTeam, Stand(kBlueTeam));
-  Place(kGuard, Stand(kBlueTeam) + kForward * 8.f);
+  Place(kGuard, Stand(kBlueTeam) - kRight * 16.f + kForward * 3.f);
   ASSERT_TRUE(game.RunUntil([&] { return bot.character->characterController->isHoldVali; }, 2));
   game.Run(0.1f);
   bool sawEnemy = false, aimed = false;

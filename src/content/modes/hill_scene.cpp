@@ -15,7 +15,7 @@ namespace windup {
 namespace {
 
 constexpr float kModelRadius = 9;
-constexpr Color kNeutralColor = Rgb(0xffe9a0);
+constexpr Color kNeutralColor = Rgb(0xffd23f);
 
 void AddPoint(KothManager& rules, const Object& marker) {
   Object& point = NewObject("Point", marker.Position());

@@ -47,7 +47,10 @@ void RegisterContent() {
 
 void AddPersistentObjects() {
   NewObject("GameManagerAll").Add<GameManagerAll>();
-  NewObject("AdsManager").Add<AdsManager>();
+  AdsManager& adverts = NewObject("AdsManager").Add<AdsManager>();
+  adverts.onRewarded.Connect(&adverts, [](AdRewardKind kind) {
+    if (kind == AdRewardKind::Crate) GameManagerAll::instan->AddBoxReward();
+  });
   NewObject("GameAssetManager").Add<GameAssetManager>().installtimeAssetPackNameList = {"heroes", "props",  "effects",
                                                                                         "items",  "sprite", "motion"};
 }

@@ -83,6 +83,7 @@ void HealthController::TakeDamage(float damage, std::uint8_t otherCharacterID, b
 }
 
 void HealthController::ShowDamageNumber(float damage, const Character& attacker) {
+  if (attacker.IsLocalPlayer()) attacker.gUIController->ShowHit();
   if (Time::Now() <= nextTimeTextDamage) return;
   nextTimeTextDamage = Time::Now() + kNumberInterval;
   ArenaManager::instan->textDamageManager->Show("-" + WholeNumberText(damage),

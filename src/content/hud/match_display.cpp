@@ -1,45 +1,50 @@
 #include "content/hud/match_display.h"
 
-#include "core/match/coin_end_game.h"
-#include "heroes/hud/ammo_couter.h"
-#include "heroes/hud/gui_controller.h"
-#include "platform/animation/animator.h"
-#include "platform/ui/ui.h"
+#include "content/hud/hud_parts.h"
+#include "platform/world/device.h"
 
 namespace windup {
+namespace {
+
+enum CanvasOrder { kDisplayOrder = 0, kOverlayOrder = 10, kPanelOrder = 20 };
+
+ui::Node AddGroup(ui::Node parent, std::string name) {
+  const ui::Node group = ui::AddBox(parent, std::move(name));
+  group->Add<ControlGroup>();
+  return group;
+}
+
+}  // namespace
+
+Object& NewMatchOverlay() {
+  const ui::Node overlay = ui::NewCanvas("Overlay", kOverlayOrder);
+  overlay->Add<ControlGroup>();
+  return *overlay;
+}
 
 void AddMatchDisplay(const MatchScene& scene) {
-  Object& root = NewObject("Display");
-  root.SetActive(true);
-  GUIController& display = root.Add<GUIController>();
-  CoinEndGame& coins = root.Add<CoinEndGame>();
-  ArenaManager& arena = scene.arena;
-  arena.gUIController = display;
-  AmmoCouter& ammo = root.AddChild("Ammo").Add<AmmoCouter>();
-  display.ammoCouter = ammo;
+  const ui::Node screen = ui::NewCanvas("Display", kDisplayOrder);
+  const ui::Hud hud{scene, screen->Add<GUIController>(), screen->Add<DisplayStates>()};
+  scene.arena.gUIController = hud.states.gUIController = hud.display;
+  hud.display.isMobile = Current<Device>().touchScreen;
 
-  const auto texts = [&](auto&... each) { ((each = root.AddChild("Text").Add<Text>()), ...); };
-  const auto images = [&](auto&... each) { ((each = root.AddChild("Image").Add<Image>()), ...); };
-  const auto panels = [&](auto&... each) { ((each = root.AddChild("Panel"), each->SetActive(false)), ...); };
-  texts(display.txtTime, display.txtPing, display.txtVersion, display.txtHealth, display.txtTimeUltimate,
-        display.txtKilled, display.txtTimeRespawn, display.txtResult, display.txtHint, display.txtTeamScore[0],
-        display.txtTeamScore[1], ammo.txtAmmoSingle, ammo.txtAmmo20, ammo.txtAmmo21, coins.txtCoin,
-        coins.txtConfirmWatchAds, coins.txtRecievedDiamond, coins.txtBtnWatchAdsReward);
-  images(display.bgrHealth, display.avt, display.weaponIcons[0], display.weaponIcons[1], display.ultimateIcon,
-         display.playerResult[0], display.playerResult[1], display.avtInEndGamePanel, ammo.bgr);
-  panels(display.reloadBtn, display.weaponButtons, display.ultimateButton, display.hideUltimateButton,
-         display.sniperScopeBtn, display.sniperScope, display.blockPanel, display.roateTPS, display.disConnectPanel,
-         display.endGamePanel, display.wathcAdsDonate, display.goHomeButton, ammo.ammo0, ammo.ammo1, coins.coinPanel,
-         coins.confirmWatchAdsPanel, coins.FallAdsPanel, coins.RecievedDiamondPanel, coins.btnWatchAdsReward,
-         arena.loadingPanel, arena.confirmQuitGamePanel);
-  for (int row = 0; row < GUIController::kRowCount; ++row) {
-    texts(display.txtTimeLeftPlayers[row], display.txtPlayerName[row], display.txtKills[row], display.txtDamage[row],
-          display.txtDeaths[row]);
-    images(display.heroAvatasInMatch[row], display.heroClasses[row]);
-    panels(display.hideAvatas[row]);
-  }
-  arena.timeAnimator = display.txtTime->object->Add<Animator>("motion/pulse");
-  arena.loadingBar = root.AddChild("LoadingBar").Add<Slider>();
+  AddScope(hud, screen);
+  const ui::Node looking = AddGroup(screen, "LookAreas");
+  const ui::Node movable = AddGroup(screen, "MovableControls");
+  const ui::Node fixed = AddGroup(screen, "FixedControls");
+  hud.states.background = {looking, fixed, ui::Node(scene.overlay)};
+  hud.states.movableControls = movable;
+  AddLookAreas(hud, looking);
+  AddMovableControls(hud, movable);
+  AddReadouts(hud, fixed);
+  AddButtons(hud, fixed);
+
+  const ui::Node panels = ui::NewCanvas("Panels", kPanelOrder);
+  AddBoard(hud, panels);
+  AddRewardDialogs(panels, panels["Footer"]);
+  AddTauntPanel(hud, panels);
+  AddMatchDialogs(hud, panels);
+  AddLoadingCover(hud, panels);
 }
 
 }  // namespace windup

@@ -4,7 +4,9 @@
 
 namespace windup {
 
-// The local player's screen in a match, wired to the scene's controller.
+// The canvas for `MatchScene::overlay`.
+Object& NewMatchOverlay();
+// The local player's screen and controls in a match, wired to the scene's controller and cameras.
 void AddMatchDisplay(const MatchScene& scene);
 
 }  // namespace windup

@@ -102,7 +102,7 @@ ArenaManager& AddArena(const MatchSlot& slot) {
 }
 
 void BuildMatchScene(const MatchSlot& slot) {
-  const MatchScene scene{slot, AddArena(slot), AddMapMarkers(slot.map)};
+  const MatchScene scene{slot, AddArena(slot), AddMapMarkers(slot.map), NewMatchOverlay()};
   scene.arena.pathPoint = scene.markers.Require("patrol");
   for (const int team : {kRedTeam, kBlueTeam}) AddBase(scene, team);
   AddKillZones(scene.markers);

@@ -10,8 +10,8 @@ constexpr float kGoalLinger = 6;  // seconds of battle
 
 }  // namespace
 
-Node AddModeRow(const MatchScene&, std::string name) {
-  return AddRow(NewCanvas("Mode"), std::move(name), 4).Size(600, kCompassSize).At(Anchor::kTop, {0, -70});
+Node AddModeRow(const MatchScene& scene, std::string name) {
+  return AddRow(scene.overlay, std::move(name), 4).Size(600, kCompassSize).At(Anchor::kTop, {0, -70});
 }
 
 Node AddCompass(Node parent, std::string name, std::string_view icon, const Hue& hue) {
@@ -31,7 +31,7 @@ Node AddTeamFigure(Node parent, std::string name, int team, std::string text, fl
 }
 
 void AddGoalLine(const MatchScene& scene, PerTeam<std::string> goals) {
-  const Node line = AddImage(NewCanvas("Goal"), "GoalLine", kGlass).Size(0, 44).FitWidth().Row().Pad({18, 0, 18, 0});
+  const Node line = AddImage(scene.overlay, "GoalLine", kGlass).Size(0, 44).FitWidth().Row().Pad({18, 0, 18, 0});
   line.At(Anchor::kTop, {0, -190}).Hidden();
   Text& text = AddCaption(line, "Text").Get<Text>();
   scene.arena.OnSpawnCharacter.Connect(&text, [line, &text, goals](const Character& hero) {

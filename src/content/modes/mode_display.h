@@ -9,8 +9,6 @@
 // The pieces that the modes' displays share.
 namespace windup::ui {
 
-inline constexpr PerTeam<Hue> kTeamHues = {kRedTeam, kBlueTeam};
-
 // The row under the match clock.
 Node AddModeRow(const MatchScene& scene, std::string name);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "platform/ui/sprite.h"
@@ -34,6 +35,7 @@ inline constexpr Hue kCream{Rgb(0xfffdf5), Rgb(0xfcebc6), Rgb(0xdfbd88), Rgb(0x7
 // For the teams alone.
 inline constexpr Hue kRedTeam{Rgb(0xff7466), Rgb(0xe8433a), Rgb(0xb22a2c), Rgb(0x61161b)};
 inline constexpr Hue kBlueTeam{Rgb(0x66b0ff), Rgb(0x2f80ed), Rgb(0x205bb8), Rgb(0x132f66)};
+inline constexpr std::array kTeamHues = {kRedTeam, kBlueTeam};
 
 constexpr Plate ButtonPlate(const Hue& hue, float radius = 20) {
   return {.radius = radius,

@@ -144,6 +144,7 @@ class ArenaManager : public Component {
 
   int OwnIndex() const;
   void BindLocalHero(Character& hero);
+  void AddTauntButtons(const Character& hero);
   Routine WaitSpawnBot();
   bool IsOwnSlot(int slot) const;
   void FillTeam(int team, int taken, int firstID);

@@ -1,4 +1,5 @@
 #include "core/match/arena_manager.h"
+#include "heroes/cameras/camera_controller.h"
 #include "heroes/character.h"
 #include "heroes/hud/gui_controller.h"
 
@@ -35,6 +36,7 @@ void ArenaManager::PlayerCharacterFPS() {
   camOverview->SetActive(false);
   camFPS->SetActive(true);
   cams->SetActive(false);
+  cameraController->freeCamera = false;
   gUIController->roateTPS->SetActive(false);
 }
 

@@ -3,6 +3,7 @@
 #include "core/match/match_properties.h"
 #include "core/scene_ids.h"
 #include "core/state/game_manager_all.h"
+#include "frontend/ads_manager.h"
 #include "heroes/hero.h"
 #include "heroes/hud/gui_controller.h"
 #include "platform/realtime/realtime.h"
@@ -88,6 +89,7 @@ void ArenaManager::CancelQuitGame() { confirmQuitGamePanel->SetActive(false); }
 void ArenaManager::ConfirmQuitGame() {
   LeaveRoom();
   loadingPanel->SetActive(true);
+  if (GameManagerAll::instan->IsShowAds()) AdsManager::instan->ShowInterAds();
   StartRoutine(WaitQuitGame());
 }
 

@@ -5,6 +5,7 @@
 #include "core/match/match_properties.h"
 #include "core/net/arena_rpc_functions.h"
 #include "core/state/game_manager_all.h"
+#include "core/text.h"
 #include "heroes/cameras/camera_controller.h"
 #include "heroes/hero.h"
 #include "heroes/hud/gui_controller.h"
@@ -21,6 +22,11 @@ void WearSavedOutfit(Character& hero) {
   for (const std::string& itemID : GameManagerAll::instan->user.heroEquipments.equipments[hero.heroName]) {
     if (!itemID.empty()) hero.characterController->EquipItem(itemID);
   }
+}
+
+bool TauntFits(const protocol::CatalogItem& taunt, const std::string& hero) {
+  const std::array tags = {std::string("All"), hero, hero + "2", hero + "3", hero + "4"};
+  return std::ranges::find_first_of(taunt.tags, tags) != taunt.tags.end();
 }
 
 }  // namespace
@@ -57,9 +63,24 @@ void ArenaManager::BindLocalHero(Character& hero) {
   hero.characterMovement->SetFPSMode();
   camFPS->AttachTo(*hero.camFPSPos);
   gUIController->SetCharacter(hero);
+  AddTauntButtons(hero);
   gUIController->ShowHeroPictures(playerTeam);
   hero.gUIController = gUIController;
   cameraController->targetLook = hero.object;
+}
+
+void ArenaManager::AddTauntButtons(const Character& hero) {
+  const GameManagerAll& state = *GameManagerAll::instan;
+  for (const protocol::InventoryItem& owned : state.user.userItems) {
+    const protocol::CatalogItem* taunt = owned.itemClass == "dance" ? state.FindItem(owned.itemId) : nullptr;
+    if (!taunt || !TauntFits(*taunt, hero.heroName)) continue;
+    const std::optional<int> id = ParseInt(Split(owned.itemId, '_').front());
+    if (id && *id >= 0 && *id < CharacterControllerM::kDanceCount) {
+      gUIController->InstanDanceButton(owned.displayName, *id, owned.itemId);
+    } else {
+      Log::Error("The item {} names no taunt", owned.itemId);
+    }
+  }
 }
 
 Routine ArenaManager::WaitSpawnBot() {

@@ -4,6 +4,7 @@
 #include "core/match/match_properties.h"
 #include "core/state/game_manager_all.h"
 #include "core/text.h"
+#include "frontend/ads_manager.h"
 #include "heroes/character.h"
 #include "platform/ui/text.h"
 
@@ -25,9 +26,14 @@ void CoinEndGame::OnStart() {
   txtBtnWatchAdsReward->text = "Watch A video to get a Crate";
   txtConfirmWatchAds->text = "Do you want to Watch A video to get a Crate?";
   txtRecievedDiamond->text = "Take a Crate";
+  Current<Adverts>().rewarded.onFailed.Connect(this, [this](const AdError&) {
+    if (!canWatchAds) FallAdsPanel->SetActive(true);
+  });
 }
 
 void CoinEndGame::CoinEndGameActive() {
+  const GameManagerAll& state = *GameManagerAll::instan;
+  if (state.user.ban > 0 || state.IsShowAds()) AdsManager::instan->ShowInterAds();
   const Ref<Character> hero = ArenaManager::instan->playerCharacter;
   coinRecevie = MatchProperties::instance->GetPlayerCharacter(hero ? hero->playerID : -1);
   StartRoutine(WaitCredit());
@@ -75,6 +81,7 @@ void CoinEndGame::WatchAdsReward() {
   canWatchAds = false;
   ++numberAdsWatched;
   confirmWatchAdsPanel->SetActive(false);
+  AdsManager::instan->ShowBoxReward();
 }
 
 void CoinEndGame::CancelWardAds() { confirmWatchAdsPanel->SetActive(false); }

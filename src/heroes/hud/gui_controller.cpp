@@ -3,6 +3,7 @@
 #include "core/match/arena_manager.h"
 #include "core/state/game_manager_all.h"
 #include "core/text.h"
+#include "heroes/controls/roate_character_drag.h"
 #include "heroes/hero.h"
 #include "heroes/hud/ammo_couter.h"
 #include "platform/realtime/realtime.h"
@@ -11,15 +12,30 @@
 #include "platform/ui/text.h"
 
 namespace windup {
+namespace {
+
+constexpr float kHitMarkTime = 0.25f;  // seconds
+constexpr float kLowHealth = 0.35f;    // of the maximum
+constexpr Color kLowHealthColor = Rgb(0xffc23d);
+constexpr Color kGoodHealthColor = Rgb(0xa6e356);
+
+}  // namespace
 
 void GUIController::OnStart() {
   txtVersion->text = fmt::format("ver {}", GameManagerAll::version);
   StartRoutine(ShowPing());
 }
 
+void GUIController::OnUpdate() {
+  if (!character) return;
+  ReadMovement();
+  if (endGamePanel->IsActive() && !ArenaManager::instan->endGame) FillTables();
+}
+
 void GUIController::SetCharacter(Character& hero) {
   character = hero;
-  hero.characterMovement->rotationSpeed = rotateSpeed;
+  roateCharacter->characterMovement = hero.characterMovement;
+  ApplyTurnSpeed();
 
   const std::vector<Sprite>& icons = hero.characterController->weaponIcons;
   weaponButtons->SetActive(!icons.empty());
@@ -43,7 +59,22 @@ void GUIController::SetTeam(int team) {
   ammoCouter->SetTeam(team);
 }
 
-void GUIController::ShowHealth(float health) { txtHealth->text = WholeNumberText(health); }
+void GUIController::ShowHealth(float health) {
+  txtHealth->text = WholeNumberText(health);
+  healthFill->fillAmount = Clamp01(health / static_cast<float>(character->healthController->maxHealth));
+  healthFill->color = healthFill->fillAmount < kLowHealth ? kLowHealthColor : kGoodHealthColor;
+}
+
+void GUIController::ShowHit() {
+  hitFlash.Stop();
+  hitFlash = StartRoutine(FlashHitMark());
+}
+
+Routine GUIController::FlashHitMark() {
+  hitMark->SetActive(true);
+  co_await Seconds(kHitMarkTime);
+  hitMark->SetActive(false);
+}
 
 void GUIController::UpdateAmmo(int inclip, int all) { ammoCouter->UpdateAmmo(inclip, all); }
 

@@ -15,6 +15,7 @@ void GUIController::SetUIAllCharacter(const Sprite& avatar, const Sprite& heroCl
   for (int row = newcomer.team * kTeamSize; row < (newcomer.team + 1) * kTeamSize; ++row) {
     if (!indexAvtUsed.insert(row).second) continue;
     heroAvatasInMatch[row]->sprite = avatar;
+    heroAvatasInMatch[row]->object->Parent()->SetActive(true);
     heroClasses[row]->sprite = heroClass;
     newcomer.indexInGui = row;
     return;
@@ -34,12 +35,16 @@ void GUIController::UncoverRow(const Character& revived) {
 void GUIController::SetBoardText() {
   scores = {};
   if (IsMode(ArenaMode::Impostor)) return;
-  FillRows(kRedTeam);
-  if (!IsMode(ArenaMode::Robots)) FillRows(kBlueTeam);
+  FillTables();
   txtHint->text = Random::Pick(ArenaManager::hints);
 
   const std::optional<int> winner = WinningTeam();
   txtResult->text = !winner ? "Match Draw" : *winner == ArenaManager::instan->playerTeam ? "Victory" : "Defeated";
+}
+
+void GUIController::FillTables() {
+  FillRows(kRedTeam);
+  if (!IsMode(ArenaMode::Robots)) FillRows(kBlueTeam);
 }
 
 void GUIController::FillRows(int team) {
@@ -75,6 +80,8 @@ void GUIController::SetResult() {
 void GUIController::_HideBoard() {
   if (!ArenaManager::instan->endGame) endGamePanel->SetActive(false);
 }
+
+void GUIController::ToggleBoard() { endGamePanel->IsActive() ? _HideBoard() : SetResult(); }
 
 void GUIController::ShowResultEndGame() { StartRoutine(EndSequence()); }
 

@@ -30,10 +30,14 @@ void GUIController::LowerScope() {
   if (std::exchange(scoping, false)) ForceEndScope();
 }
 
+void GUIController::ApplyTurnSpeed() {
+  character->characterMovement->rotationSpeed = rotateSpeed * (sniperScope->IsActive() ? kScopedTurnShare : 1);
+}
+
 void GUIController::SetScopeView(bool on) {
   sniperScope->SetActive(on);
   FPSCam->fieldOfView = on ? kScopedFieldOfView : fieldOfView;
-  character->characterMovement->rotationSpeed = rotateSpeed * (on ? kScopedTurnShare : 1);
+  ApplyTurnSpeed();
   character->characterMovement->FPSMoment->object->SetActive(!on);
 }
 

@@ -19,6 +19,9 @@ enum class Key {
 };
 // clang-format on
 
+// For 1 to 9.
+constexpr Key DigitKey(int digit) { return static_cast<Key>(static_cast<int>(Key::Digit1) + digit - 1); }
+
 // A held key repeats its `down` event.
 struct KeyEvent {
   Key key;

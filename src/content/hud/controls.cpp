@@ -1,0 +1,195 @@
+#include "content/hud/hud_parts.h"
+#include "content/hud/key_cap.h"
+#include "heroes/cameras/camera_controller.h"
+#include "heroes/cameras/camera_overview_rotate.h"
+#include "heroes/cameras/free_camera_button.h"
+#include "heroes/controls/custom_control.h"
+#include "heroes/controls/desktop_controls.h"
+#include "heroes/controls/fire_button_controller.h"
+#include "heroes/controls/roate_character_drag.h"
+#include "heroes/controls/touch_joystick.h"
+
+namespace windup::ui {
+namespace {
+
+constexpr Plate kGlassDisc = WithRadius(kGlass, Plate::kRound);
+constexpr Vec2 kWeaponButtonSize{118, 68};
+constexpr float kCornerButtonSize = kTouchSize;
+constexpr float kDesktopButtonSize = 68;
+
+// Where a button lies, from the bottom right corner to its centre.
+struct Spot {
+  Vec2 touch;
+  Vec2 desktop;
+};
+constexpr Vec2 kFireSpot{-218, 200};
+constexpr Vec2 kJumpSpot{-84, 92};
+constexpr Spot kReloadSpot{{-326, 84}, {-242, 150}};
+constexpr Spot kAbilitySpot{{-76, 250}, {-320, 66}};
+constexpr Spot kScopeSpot{{-160, 350}, {-400, 66}};
+
+Node AddActionButton(const Hud& hud, Node parent, std::string name, std::string_view icon, Spot spot, Key key) {
+  const bool touch = hud.display.isMobile;
+  const Node button = AddHudButton(parent, std::move(name), icon, touch ? 88 : kDesktopButtonSize);
+  return WithKey(button.CentredAt(Anchor::kBottomRight, touch ? spot.touch : spot.desktop), key);
+}
+
+void AddLayoutHandle(const Hud& hud, Node control, std::string id, float size) {
+  const Node handle = AddImage(control, id + "Handle", Plate::Ring(kYellow.face, Plate::kRound, 6)).Size(size);
+  AddImage(handle, "Grip", ButtonPlate(kYellow, Plate::kRound)).Size(52).At(Anchor::kTopRight);
+  AddIcon(handle["Grip"], "Icon", "move", 34).At(Anchor::kCentre, {0, 2});
+  hud.display.customControls.emplace_back(handle->Add<CustomControl>(std::move(id)));
+}
+
+void AddJoystick(const Hud& hud, Node parent) {
+  const Node area = AddBox(parent, "Joystick").Size(520, 460).CentredAt(Anchor::kBottomLeft, {180, 170});
+  area->Add<ControlGroup>();
+  TouchJoystick& joystick = area->Add<TouchJoystick>();
+  joystick.colorAlpha.idleAlpha = 0.7f;
+  hud.display.moveJoystick = joystick;
+
+  const Node ring = AddImage(area, "Ring", kGlassDisc).Size(184);
+  for (const auto& [arrow, side] : {std::pair("up", Anchor::kTop), std::pair("down", Anchor::kBottom),
+                                    std::pair("left", Anchor::kLeft), std::pair("right", Anchor::kRight)}) {
+    AddIcon(ring, "Arrow", arrow, 26).At(side, (Anchor::kCentre - side) * 20.f);
+  }
+  joystick.stick = AddImage(area, "Knob", ButtonPlate(kCream, Plate::kRound)).Size(88);
+  AddLayoutHandle(hud, area, "Move", 200);
+}
+
+void AddFireButton(const Hud& hud, Node parent) {
+  const Node button = AddImage(parent, "Fire", kGlassDisc).Size(148).CentredAt(Anchor::kBottomRight, kFireSpot);
+  AddIcon(button, "Icon", "fire", 104);
+  button->Add<FireButtonController>().gUIController = hud.display;
+  AddLayoutHandle(hud, button, "Fire", 164);
+}
+
+void AddWeaponButtons(const Hud& hud, Node parent) {
+  const Node row = AddRow(parent, "Weapons", 8).Size(0, kWeaponButtonSize.y).FitWidth();
+  hud.display.isMobile ? row.At(Anchor::kBottom, {128, kHudMargin}) : row.At(Anchor::kBottomRight, {-kMargin, 32});
+  hud.display.weaponButtons = row;
+  for (int weapon = 0; weapon < kWeaponCount; ++weapon) {
+    const Node button = AddImage(row, fmt::format("Weapon{}", weapon), kGlass);
+    button.Size(kWeaponButtonSize.x, kWeaponButtonSize.y)->Add<Button>().clicksOnPress = true;
+    hud.states.weaponMarks[weapon] = AddImage(button, "InHand", ButtonPlate(kYellow, kGlass.radius));
+    hud.display.weaponIcons[weapon] = AddImage(button, "Icon").Fill({6, 4, 6, 8});
+    WithKey(button, DigitKey(weapon + 1))
+        .ClickSound("weapon_switch")
+        .OnClick(hud.display, weapon == 0 ? &GUIController::SwitchWepon0 : &GUIController::SwitchWepon1);
+  }
+}
+
+void AddAbilityButton(const Hud& hud, Node parent) {
+  GUIController& display = hud.display;
+  const Node button = AddActionButton(hud, parent, "Ability", "star", kAbilitySpot, Key::E);
+  display.ultimateButton = button.OnClick(display, &GUIController::_Roll);
+  display.ultimateIcon = button["Icon"];
+  const Node cover = AddImage(button, "Cooldown", Plate::Flat({Vec3(kNight), 0.72f}, Plate::kRound)).Hidden();
+  cover->SetSiblingIndex(1);
+  display.hideUltimateButton = cover;
+  display.txtTimeUltimate = AddTitle(cover, "Seconds", "", 36).Fill();
+}
+
+void AddFightButtons(const Hud& hud, Node parent) {
+  GUIController& display = hud.display;
+  AddWeaponButtons(hud, parent);
+  AddAbilityButton(hud, parent);
+  display.reloadBtn =
+      AddActionButton(hud, parent, "Reload", "reload", kReloadSpot, Key::R).OnClick(display, &GUIController::Reload);
+  display.sniperScopeBtn = AddActionButton(hud, parent, "Scope", "scope", kScopeSpot, Key::MouseRight)
+                               .OnClick(display, &GUIController::Scope);
+}
+
+// Takes the place of the weapons' buttons.
+void AddThirdPersonPanel(const Hud& hud, Node parent) {
+  const Node panel = AddBox(parent, "ThirdPerson").Hidden();
+  hud.display.blockPanel = panel;
+  const Node alive = AddBox(panel, "Alive");
+  hud.states.whileAlive.push_back(alive);
+
+  const Node back = AddButton(alive, "FirstPerson", "Back to the fight", "crosshair", kOrange, {270, kTouchSize});
+  back.OnClick(hud.display, &GUIController::CancelTPS);
+  if (!hud.display.isMobile) {
+    AddKeyCap(back.At(Anchor::kBottomRight, {-kMargin, 32}), "Click").CentredAt(Anchor::kBottom).Floating();
+    return;
+  }
+  back.At(Anchor::kBottom, {140, kHudMargin});
+  const Node look = AddImage(alive, "FreeLook", kGlassDisc).Size(112).CentredAt(Anchor::kBottomRight, kFireSpot);
+  AddIcon(look, "Icon", "eye", 74);
+  look->Add<FreeCameraButton>().cameraController = hud.scene.arena.cameraController;
+  hud.states.whileOnFoot.push_back(look);
+}
+
+void AddCornerButtons(const Hud& hud, Node parent) {
+  GUIController& display = hud.display;
+  const auto addRow = [&](Vec2 corner, float inward) {
+    return AddRow(parent, "Corner", 10).Size(0, kCornerButtonSize).FitWidth().At(corner, {inward, -kHudMargin + 3});
+  };
+  const auto add = [](Node row, std::string name, std::string_view icon) {
+    return AddHudButton(row, std::move(name), icon, kCornerButtonSize).ClickSound("ui_click");
+  };
+
+  const Node left = addRow(Anchor::kTopLeft, kMargin);
+  const Node quit = add(left, "Quit", "exit").OnClick(hud.scene.arena, &ArenaManager::QuitGame);
+  if (!display.isMobile) AddKeyCap(quit, "Esc").CentredAt(Anchor::kBottom);
+  WithKey(add(left, "OpenSettings", "gear"), Key::O).OnClick(display, &GUIController::_OpenSetting);
+  if (hud.scene.slot.mode != ArenaMode::Impostor) {
+    WithKey(add(left, "OpenBoard", "board"), Key::Tab).OnClick(display, &GUIController::ToggleBoard);
+  }
+
+  const Node right = addRow(Anchor::kTopRight, -kMargin);
+  const Node taunts = WithKey(add(right, "OpenTaunts", "taunt"), Key::T);
+  hud.states.whileAlive.push_back(taunts.OnClick(display, &GUIController::_OpenDancePanel));
+  WithKey(add(right, "View", "camera"), Key::V).OnClick(display, &GUIController::SwitchSecurityCam);
+}
+
+void AddDesktopControls(const Hud& hud, Node parent, CameraOverviewRotate& orbit) {
+  DesktopControls& desktop = hud.display.object->Add<DesktopControls>();
+  desktop.gUIController = hud.display;
+  desktop.orbit = orbit;
+
+  const Node resume = AddBox(parent, "Resume");
+  resume->Add<Button>().pressedScale = 1;
+  resume.OnClick(desktop, &DesktopControls::Resume);
+  const Node hint = AddImage(resume, "Hint", kGlass).Size(540, 104).At(Anchor::kCentre, {0, 110}).Column(0);
+  AddTitle(hint, "Caption", "Click to play", 38);
+  AddCaption(hint, "Keys", "WASD to move, Space to jump, click to fire", 20);
+  desktop.resumeHint = hint.Hidden().Pop();
+}
+
+}  // namespace
+
+void AddLookAreas(const Hud& hud, Node parent) {
+  hud.display.roateCharacter = AddBox(parent, "Look")->Add<RoateCharacterDrag>();
+
+  const Node thirdPerson = AddBox(parent, "Overview").Hidden();
+  hud.display.roateTPS = thirdPerson;
+  CameraOverviewRotate& orbit = thirdPerson->Add<CameraOverviewRotate>();
+  orbit.offset = hud.scene.arena.cameraController->cameraH;
+  hud.states.orbitArea = thirdPerson->Add<ControlGroup>();
+
+  if (!hud.display.isMobile) AddDesktopControls(hud, parent, orbit);
+}
+
+void AddMovableControls(const Hud& hud, Node parent) {
+  if (!hud.display.isMobile) return;
+  const Node onFoot = AddBox(parent, "OnFoot");
+  const Node armed = AddBox(parent, "Armed");
+  hud.states.whileOnFoot.push_back(onFoot);
+  hud.states.whileArmed.push_back(armed);
+  AddJoystick(hud, onFoot);
+  AddFireButton(hud, armed);
+}
+
+void AddButtons(const Hud& hud, Node parent) {
+  const Node armed = AddBox(parent, "FightButtons");
+  hud.states.whileArmed.push_back(armed);
+  AddFightButtons(hud, armed);
+  AddThirdPersonPanel(hud, parent);
+  AddCornerButtons(hud, parent);
+  if (!hud.display.isMobile) return;
+  const Node jump = AddHudButton(parent, "Jump", "jump", 108).CentredAt(Anchor::kBottomRight, kJumpSpot);
+  hud.states.whileOnFoot.push_back(jump.OnClick(hud.display, &GUIController::Jump));
+}
+
+}  // namespace windup::ui

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "content/match/match_scene.h"
+#include "content/ui/kit.h"
+#include "heroes/hud/display_states.h"
+#include "heroes/hud/gui_controller.h"
+
+// The parts from which `AddMatchDisplay` builds the screen.
+namespace windup::ui {
+
+struct Hud {
+  const MatchScene& scene;
+  GUIController& display;
+  DisplayStates& states;
+
+  // In the other modes nobody on the blue side has a row.
+  bool HasTwoTeams() const { return scene.slot.mode != ArenaMode::Robots && scene.slot.mode != ArenaMode::Impostor; }
+};
+
+inline constexpr float kHudMargin = 16;
+
+// What tells the player something.
+void AddScope(const Hud& hud, Node parent);
+void AddReadouts(const Hud& hud, Node parent);
+
+// What the player plays with.
+void AddLookAreas(const Hud& hud, Node parent);
+void AddMovableControls(const Hud& hud, Node parent);
+void AddButtons(const Hud& hud, Node parent);
+
+// What opens over the rest.
+void AddBoard(const Hud& hud, Node parent);
+void AddTauntPanel(const Hud& hud, Node parent);
+void AddMatchDialogs(const Hud& hud, Node parent);
+void AddRewardDialogs(Node parent, Node footer);
+void AddLoadingCover(const Hud& hud, Node parent);
+
+// A dialog that frees the mouse.
+Dialog AddMatchDialog(Node parent, std::string name, std::string title, Vec2 size, const Hue& hue = kTeal);
+
+}  // namespace windup::ui

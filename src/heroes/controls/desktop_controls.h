@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/world/engine.h"
+
+namespace windup {
+
+class CameraOverviewRotate;
+class GUIController;
+
+// Plays the match with a mouse. It is captured to look and fire, and free while a panel needs it, after the match, and
+// from Escape until `Resume`. Most keys are not read here: they are the shortcuts of the display's buttons.
+class DesktopControls : public Component {
+ public:
+  void OnUpdate() override;
+  void OnDisable() override;
+
+  void Resume() { released = false; }
+
+  Ref<GUIController> gUIController;
+  Ref<CameraOverviewRotate> orbit;
+  Ref<Object> resumeHint;  // shown while only a click is missing
+
+ private:
+  void Look();
+  void Trigger(bool captured);
+  void ReadTauntKeys();
+
+  bool released = false;
+  bool firing = false;
+};
+
+}  // namespace windup

@@ -8,7 +8,9 @@ namespace windup {
 class AIKothController : public AIObjectiveController {
  private:
   Vec3 Objective() const override;
+  bool Decide() override;
   void Advance() override;
+  bool TeamHoldsPoint() const;
 };
 
 }  // namespace windup

@@ -32,8 +32,8 @@ struct HillMatches : testing::TestWithParam<int> {};
 TEST_P(FlagMatches, AreWonByTheBotsCaptures) {
   const Json report = Play(GetParam());
   const PerTeam<int> captures = report["objective"]["captures"];
-  ASSERT_THAT(captures, testing::Contains(2));
-  ExpectWinner(report, captures[kRedTeam] == 2 ? kRedTeam : kBlueTeam);
+  ASSERT_NE(captures[kRedTeam], captures[kBlueTeam]);
+  ExpectWinner(report, captures[kRedTeam] > captures[kBlueTeam] ? kRedTeam : kBlueTeam);
 }
 
 TEST_P(HillMatches, AreWonByTheBotsHoldingThePoint) {

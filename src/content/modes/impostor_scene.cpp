@@ -1,7 +1,7 @@
 #include "content/modes/impostor_scene.h"
 
 #include "content/maps/add_map.h"
-#include "content/modes/mode_display.h"
+#include "content/ui/kit.h"
 #include "modes/impostor/minimap_impostor_controller.h"
 
 namespace windup {
@@ -23,8 +23,9 @@ Template IconTemplate(const char* icon) {
 void AddImpostorMode(const MatchScene& scene) {
   const Object& covered = Marker(scene.markers, "plan");
   const float ratio = kPlanWidth / covered.Scale().x;
-  const ui::Node frame = ui::AddImage(ui::AddModeRow(scene, "Impostor"), "Minimap", ui::WithRadius(ui::kGlass, 10));
+  const ui::Node frame = ui::AddImage(scene.overlay, "Minimap", ui::WithRadius(ui::kGlass, 10));
   frame.Size(kPlanWidth + 2 * kFrameWidth, covered.Scale().z * ratio + 2 * kFrameWidth);
+  frame.At(Anchor::kTopRight, {-ui::kMargin, -104});
   const ui::Node plan = ui::AddImage(frame, "Plan", Sprite(fmt::format("{}/plan", scene.slot.map)));
   plan.Fill({kFrameWidth, kFrameWidth, kFrameWidth, kFrameWidth});
 

@@ -6,12 +6,12 @@ namespace windup::ui {
 namespace {
 
 constexpr float kCompassSize = 104;
-constexpr float kGoalLinger = 6;  // seconds of battle
+constexpr float kGoalLinger = 3;  // seconds of battle
 
 }  // namespace
 
 Node AddModeRow(const MatchScene& scene, std::string name) {
-  return AddRow(scene.overlay, std::move(name), 4).Size(600, kCompassSize).At(Anchor::kTop, {0, -70});
+  return AddRow(scene.overlay, std::move(name), 4).Size(600, kCompassSize).At(Anchor::kTop, {0, -78});
 }
 
 Node AddCompass(Node parent, std::string name, std::string_view icon, const Hue& hue) {

@@ -50,9 +50,10 @@ void AddPersistentObjects() {
   AdsManager& adverts = NewObject("AdsManager").Add<AdsManager>();
   adverts.onRewarded.Connect(&adverts, [](AdRewardKind kind) {
     if (kind == AdRewardKind::Crate) GameManagerAll::instan->AddBoxReward();
+    if (kind == AdRewardKind::GoldKeys) GameManagerAll::instan->AddDiamondRewardInHome();
   });
-  NewObject("GameAssetManager").Add<GameAssetManager>().installtimeAssetPackNameList = {"heroes", "props",  "effects",
-                                                                                        "items",  "sprite", "motion"};
+  NewObject("GameAssetManager").Add<GameAssetManager>().installtimeAssetPackNameList = {
+      "heroes", "props", "effects", "items", "sprite", "motion", "ui", "fonts"};
 }
 
 }  // namespace windup

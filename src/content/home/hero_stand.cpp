@@ -9,21 +9,23 @@
 namespace windup {
 namespace {
 
-constexpr float kPedestalHeight = 0.7f;
+constexpr float kPedestalScale = 0.82f;
+constexpr float kPedestalHeight = 0.7f * kPedestalScale;
 // The hero faces +z, and is seen a little from its weapon's side.
-constexpr Vec3 kEye{-5, 4.9f, 14};
-constexpr Vec3 kLookedAt{0, 2.6f, 0};
+constexpr Vec3 kEye{4.4f, 4.7f, 13.2f};
+constexpr Vec3 kLookedAt{0, 2.55f, 0};
 constexpr float kFieldOfView = 26;
 
 }  // namespace
 
 Camera& AddHeroStand(HomeManager& home) {
   Object& stage = NewObject("Stage");
-  stage.Add<BlobShadow>(3.1f, 0);
+  stage.Add<BlobShadow>(2.6f, 0);
   home.heroPos = stage.AddChild("Stand", kUp * kPedestalHeight);
   Object& pedestal = AddModel(*home.heroPos, "props/hero_stand");
   pedestal.SetLocalPosition(kDown * kPedestalHeight);
-  pedestal.Require("top").Add<BlobShadow>(1.4f, 0);
+  pedestal.SetLocalScale(Vec3(kPedestalScale));
+  pedestal.Require("top").Add<BlobShadow>(1.1f, 0);
 
   Object& eye = NewObject("HeroCamera", kEye);
   eye.LookAt(kLookedAt);

@@ -13,19 +13,19 @@ constexpr float kBarMiddle = -56;  // of the top bar, from the screen's top
 void AddProfile(Node screen, HomeManager& home) {
   const Node plate = AddImage(screen, "Profile", ButtonPlate(kCream, 26)).Size(kLeftWidth - 30, 80);
   plate.At(Anchor::kTopLeft, {kMargin + 30, kBarMiddle + 40});
-  home.myMedalIcon = AddIcon(plate, "Medal", "", 104).CentredAt(Anchor::kLeft, {14, 0});
+  home.myMedalIcon = AddIcon(plate, "Medal", "", 112).CentredAt(Anchor::kLeft, {14, 0});
   home.txtName = AddHeading(plate, "Name", "", 28).AlongTop(36, {72, 7, 14, 0}).Align(Anchor::kLeft);
   home.myMedalName =
       AddLabel(plate, "Rank", "", 20).AlongBottom(28, {72, 0, 14, 11}).Align(Anchor::kLeft).Tint(kSoftInk);
 }
 
 void BuildLeaderBoardRow(Object& root) {
-  const int place = root.Parent()->ChildCount();
-  const Node row = Node(root).Size(0, 50).Row(6).Pad({8, 0, 10, 4});
+  const int place = root.Parent()->ChildCount() - 1;  // the first child is the hint
+  const Node row = Node(root).Size(0, 50).Row(4).Pad({8, 0, 10, 4});
   row->Add<Image>(kTile);
   AddHeading(row, "Place", std::to_string(place), 22).Size(28, 40).Tint(place <= 3 ? kOrange.face : kSoftInk);
   LeaderBoardItem& item = root.Add<LeaderBoardItem>();
-  item.rankImg = AddIcon(row, "Medal", "", 44);
+  item.rankImg = AddIcon(row, "Medal", "", 50);
   item.playerName = AddLabel(row, "Name", "", 21).Grow().Align(Anchor::kLeft);
 }
 
@@ -39,6 +39,9 @@ void AddLeaderBoard(Node screen, HomeManager& home) {
   const List list = AddList(card, "List");
   list.frame.Grow();
   list.content.Column(5, Anchor::kTop).Pad({7, 6});
+  // It follows the rows down, and out of sight once they are many.
+  const Node hint = AddLabel(list.content, "Hint", "Play matches to climb the ranks!", 20).Wrapped(200, 60).Floating();
+  hint.At(Anchor::kBottom, {0, -76}).Tint(kSoftInk);
   home.leaderBoardPos = list.content;
   home.leaderBoardItem = {"Home/LeaderBoardRow", BuildLeaderBoardRow};
 }

@@ -15,10 +15,15 @@ void AddLayoutManager() {
   layout.crate = Icon("crate");
   layout.redTeam = kTeamColors[0];
   layout.bluTeam = kTeamColors[1];
-  for (Sprite& icon : layout.medalIcons) icon = Icon("medal");
+  for (int rank = 0; rank < LayoutManagerAll::kMedalCount; ++rank)
+    layout.medalIcons[rank] = Icon(fmt::format("medal_{}", rank));
 }
 
-Node AddToyRoom(Node parent) { return AddBackdrop(parent); }
+Node AddToyRoom(Node parent) {
+  const Node room = AddBackdrop(parent);
+  room.Get<Image>().sprite = Sprite("ui/toy_room");
+  return room;
+}
 
 Dialog AddNoConnectionPanel(Node parent) {
   const Dialog dialog = AddDialog(parent, "NoConnection", "No connection", {600, 430}, kCoral);

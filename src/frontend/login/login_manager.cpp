@@ -8,6 +8,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/storage/secret_store.h"
 #include "platform/ui/utf8.h"
+#include "platform/world/device.h"
 
 namespace windup {
 namespace {
@@ -27,6 +28,11 @@ std::string SignUpFault(const std::string& name, const std::string& password, co
   if (confirmation != password) return "Confirm password was wrong";
   if (std::ranges::count(GameManagerAll::instan->names, name) > 0) return "Name is exis";
   return "";
+}
+
+// Not on a touch screen, whose keyboard would cover the form.
+void OfferCaret(InputField& field) {
+  if (!Current<Device>().touchScreen) field.Focus();
 }
 
 }  // namespace
@@ -70,11 +76,13 @@ void LoginManager::SignInWithSavedCredentials() {
 void LoginManager::OpenRegisterPanel() {
   signupPanel->SetActive(true);
   loginPanel->SetActive(false);
+  OfferCaret(*newUsername);
 }
 
 void LoginManager::OnpenLoginPanel() {
   signupPanel->SetActive(false);
   loginPanel->SetActive(true);
+  OfferCaret(username->Value().empty() ? *username : *password);
 }
 
 void LoginManager::ShowLoginForm() {

@@ -2,6 +2,7 @@
 
 #include "content/heroes/asset_names.h"
 #include "content/home/home_parts.h"
+#include "content/lobby/lobby_screens.h"
 #include "content/ui/front_end_parts.h"
 
 namespace windup {
@@ -47,6 +48,7 @@ void BuildHomeScene() {
   AddMainScreen(scene);
   AddBalances(scene);
   AddClassChooser(scene);
+  AddLobbyScreens(scene);
   AddSmallPanels(scene);
 
   // Last, so that a newcomer sees it before any other panel.

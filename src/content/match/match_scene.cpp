@@ -3,6 +3,7 @@
 #include "content/heroes/asset_names.h"
 #include "content/heroes/hero_templates.h"
 #include "content/hud/match_display.h"
+#include "content/lobby/chat_box.h"
 #include "content/maps/add_map.h"
 #include "content/match/cameras.h"
 #include "content/modes/modes.h"
@@ -109,6 +110,7 @@ void BuildMatchScene(const MatchSlot& slot) {
   AddCameras(scene);
   AddMatchDisplay(scene);
   AddMode(scene);
+  AddMatchChat(scene.overlay);
 }
 
 void BuildMapScene(const char* mapName) {

@@ -34,8 +34,9 @@ bool TauntFits(const protocol::CatalogItem& taunt, const std::string& hero) {
 // Its place among the players who were there when matching started; a latecomer's is after them all.
 int ArenaManager::OwnIndex() const {
   const Realtime& realtime = Current<Realtime>();
-  if (realtime.IsOffline()) return 0;
   const std::vector<int>& actors = GameManagerAll::instan->roomActors;
+  // A player alone is listed as actor 1, whatever number the room gave it.
+  if (realtime.IsOffline() || actors.size() < 2) return 0;
   return static_cast<int>(std::ranges::find(actors, realtime.LocalActor()) - actors.begin());
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "frontend/confirm_panel.h"
 #include "frontend/home/hero_figures.h"
+#include "frontend/lobby/slot_preview.h"
 #include "heroes/character_stat.h"
 #include "heroes/equipment/character_equipment.h"
 #include "platform/animation/animator.h"
@@ -130,6 +132,61 @@ class HomeManager : public Component {
 
   int lastDanceID = -1;
   bool tauntMusicOn = false;
+
+  // The mode, and the way into its match
+
+ public:
+  static constexpr int kRobotsSlot = 2;
+  static constexpr std::array<const char*, kMapSlotCount> gameModesName = {"Competitive\n(Block Town)",
+                                                                           "Capture The Flag\n(Bookshelves)",
+                                                                           "Tin Invasion",
+                                                                           "Payload",
+                                                                           "Capture The Flag\n(Sandcastles)",
+                                                                           "Competitive\n(Sandcastles)",
+                                                                           "King of the hill\n(Birthday Table)",
+                                                                           "Competitive\n(Dollhouse)",
+                                                                           "King of the hill\n(Dollhouse)"};
+
+  void SetGameMode(int slot);
+  void ConfirmSelectMap(int sceneId);
+  void _BattleCompetitive() { ConfirmSelectMap(0); }
+  void _BattleCaptureTheFlag() { ConfirmSelectMap(1); }
+  void _BattleRobotsCoop() { ConfirmSelectMap(kRobotsSlot); }
+  void _BattlePayload() { ConfirmSelectMap(3); }
+  void _BattleImpostor() { ConfirmSelectMap(4); }
+  void _BattleTwinBases() { ConfirmSelectMap(5); }
+  // Opens the class chooser for a match against bots, which `StartBattle` starts.
+  void Battle();
+  void StartBattle();
+  void Retry();
+  void StartMatching();
+  void SwitchScene(int scene);
+  void LoadSceneBar() { StartRoutine(LoadingScene()); }
+  // Also leaves the room.
+  void _CancelBattle();
+
+  int gameMode = 0;  // the map slot; change it with `SetGameMode`
+  bool matching = false;
+  Ref<SlotPreview> chosenMap;  // on the main screen
+  Ref<Text> txtChosenMode;
+  Ref<Object> matchingPanel;
+  Ref<SlotPreview> matchingMap;
+  Ref<Text> txtGameMode;
+  Ref<Text> txtMatching;
+  Ref<Text> txtTimeMatching;
+  Ref<Slider> loadingBar;
+  Ref<Object> btnCancelBattle;
+  Ref<Object> noInternetPanel;
+
+ private:
+  void CheckConenctInternet();
+  void ShowMatchingPanel();
+  Routine WaitMatching(int maxTimeMatching);
+  Routine LoadingScene();
+
+  RoutineHandle ticks;
+  bool clickStarted = false;
+  bool loaded = false;
 };
 
 }  // namespace windup

@@ -4,6 +4,7 @@
 #include "core/state/game_manager_all.h"
 #include "core/text.h"
 #include "frontend/home/home_manager.h"
+#include "frontend/lobby/lobby_main_panel.h"
 #include "frontend/shop/shop_manager.h"
 #include "heroes/visuals/class_team_material.h"
 
@@ -29,6 +30,7 @@ std::set<int> OwnedTaunts() {
 int HomeManager::TeamShown() { return GameManagerAll::instan->user.team == kRedTeam ? kRedTeam : kBlueTeam; }
 
 void HomeManager::Show(int heroID) {
+  LobbyMainPanel::ChangeHero(heroID);
   const HeroShop& hero = *ShopManager::instan->heroShops.at(heroID);
   if (!animatorCharacterShow || heroID != heroShowIndex) ReplaceModel(hero.heroPrefap);
   // Its entrance cuts a taunt short.
@@ -133,6 +135,7 @@ void HomeManager::CancelSelectClass() {
   functionPanel->SetActive(true);
   selectClassBgr->SetActive(false);
   selectClassPanel->SetActive(false);
+  LobbyMainPanel::instan->SetKeyPanelActive();
 }
 
 }  // namespace windup

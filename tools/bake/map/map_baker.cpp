@@ -6,6 +6,7 @@
 #include "bake/map/lighting.h"
 #include "bake/map/lightmap.h"
 #include "bake/map/navigation_baker.h"
+#include "bake/map/postcard.h"
 #include "bake/map/visible_faces.h"
 #include "platform/assets/asset_error.h"
 
@@ -47,6 +48,9 @@ void BakeMap(Job& job) {
   const Map map = BuildMap(source);
   const std::string bundle = BundleOf(job);
   job.Emit(bundle, "map.map", map.Encode());
+  if (const auto overview = map.Markers("overview"); !overview.empty()) {
+    job.Emit(bundle, "postcard.png", DrawPostcard(map, overview.front()).Encode());
+  }
   if (const auto plan = map.Markers("plan"); !plan.empty()) {
     job.Emit(bundle, "plan.png", DrawFloorPlan(source.faces, plan.front(), job.Colors().Get("ink")).Encode());
   }

@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include "core/match/match_properties.h"
+#include "frontend/home/home_manager.h"
+#include "support/lobby_test.h"
+
+namespace windup::test {
+namespace {
+
+using testing::HasSubstr;
+using Matching = LobbyTest;
+
+TEST_F(Matching, TheChooserLeadsToEveryMapSlot) {
+  Visitor& ann = Arrive("Annie");
+  const std::pair<const char*, const char*> slots[kMapSlotCount] = {
+      {"Competitive", "Block Town"},          {"Capture the Flag", "Bookshelves"},
+      {"Tin Invasion", "Workbench"},          {"Payload", "Branch Line"},
+      {"Capture the Flag", "Sandcastles"},    {"Competitive", "Sandcastles"},
+      {"King of the Hill", "Birthday Table"}, {"Competitive", "Dollhouse"},
+      {"King of the Hill", "Dollhouse"}};
+  SaveShots(ann, "home_with_map");
+  Tap(ann, {"ChangeMap"});
+  SaveShots(ann, "map_chooser");
+  for (int slot = 0; const auto& [mode, map] : slots) {
+    Tap(ann, {mode, map});
+    EXPECT_TRUE(ann.hands.Find(fmt::format("{}/Chosen", map)));
+    Tap(ann, {"MapChooser/Confirm", "ClassChooser/Back"});
+    EXPECT_EQ(HomeManager::instan->gameMode, slot++);
+  }
+
+  // A tab alone is a choice too: what is confirmed is always on the screen.
+  Tap(ann, {"Capture the Flag", "MapChooser/Confirm", "StartWithBots"});
+  EXPECT_THAT(ann.hands.Read("Matching/Card"), HasSubstr("Capture The Flag\n(Bookshelves)"));
+  EXPECT_EQ(NetOf(ann).CurrentRoom()->options.maxPlayers, 1);
+  EXPECT_FALSE(ann.hands.Find("Room"));
+  game.Run(6);
+  ASSERT_EQ(SceneOf(ann), kHomeScene);
+  SaveShots(ann, "matching");
+  game.Run(3.7f);
+  EXPECT_EQ(SceneOf(ann), kFirstMatchScene + 1);
+}
+
+TEST_F(Matching, CancelStopsTheTicksLeavesTheRoomAndAllowsANewStart) {
+  Visitor& ann = Arrive("Annie");
+  Tap(ann, {"Play", "StartWithBots", "Matching/Cancel"});
+  game.Run(kLongestMatching);
+  EXPECT_EQ(SceneOf(ann), kHomeScene);
+  EXPECT_FALSE(NetOf(ann).InRoom());
+  EXPECT_FALSE(ann.hands.Find("RoomList"));
+
+  // Cancelled and started again before the relay has answered.
+  ann.player.line->SetConditions({.delay = 0.15});
+  for (const char* control : {"StartWithBots", "Matching/Cancel", "StartWithBots"}) ann.hands.Tap(control);
+  EXPECT_TRUE(RunUntilHeroes());
+}
+
+TEST_F(Matching, WithoutTheServerItAsksToRetryAndThenPlaysOffline) {
+  Visitor& ann = Arrive("Annie");
+  Tap(ann, {"Play", "StartWithBots"});
+  game.relay.Stop();
+  ann.player.backendLink->reachable = false;
+  Settle();
+  Tap(ann, {"Disconnected/OK", "StartWithBots"});
+  TapWhenThere(ann, "NoConnection/Close");
+  Tap(ann, {"StartWithBots"});
+  game.Run(kLongestMatching);
+  ASSERT_EQ(SceneOf(ann), kHomeScene);
+  SaveShots(ann, "matching_no_connection");
+
+  ann.player.backendLink->reachable = true;
+  Tap(ann, {"NoConnection/Retry"});
+  ASSERT_TRUE(RunUntilHeroes());
+  EXPECT_TRUE(NetOf(ann).IsOffline());
+}
+
+TEST_F(Matching, WhenTheOwnerCancelsTheGuestPlaysOnWithAllTheBots) {
+  Visitor& ann = Arrive("Annie");
+  Visitor& bob = Arrive("Bobby");
+  Host(ann);
+  Join(bob);
+  StartRoom({&ann, &bob});
+  Tap(ann, {"Matching/Cancel"});
+  EXPECT_TRUE(ann.hands.CanPress("NewRoom"));
+  const auto isFull = [] { return MatchProperties::instance && MatchProperties::instance->characters.size() == 10; };
+  EXPECT_TRUE(game.RunUntil(isFull, kLongestMatching + 10));
+  EXPECT_EQ(SceneOf(ann), kHomeScene);
+}
+
+}  // namespace
+}  // namespace windup::test

@@ -1,13 +1,16 @@
 // Every catalog item on every hero that it fits: what the game counts on, and contact sheets for the eye.
 #include <limits>
+#include <map>
 #include <set>
 
+#include "content/heroes/asset_names.h"
 #include "content/heroes/wardrobe.h"
 #include "core/state/game_manager_all.h"
 #include "heroes/character_stat.h"
 #include "heroes/equipment/item_models.h"
 #include "heroes/equipment/item_rules.h"
 #include "heroes/visuals/class_team_material.h"
+#include "platform/animation/animator.h"
 #include "platform/assets/assets.h"
 #include "platform/render/camera.h"
 #include "server/backend/game_data.h"
@@ -33,10 +36,13 @@ struct ItemArt : WorldTest {
     CharacterEquipment& hero = AddHeroPreview(stand, id);
     hero.characterStat->classTeamMaterial->SetTeam(id % kTeamCount);
     hero.Equip(item.itemId, id % kTeamCount);
+    const bool armsDown = slot == kMiscSlot;
+    hero.animator->SetEnabled(!armsDown);
+    hero.characterStat->weapon->SetActive(!armsDown);
     Run(0.6f, 0.1f);
     if (slot != kHatSlot) EXPECT_EQ(LooseParts(hero, item), 0) << item.itemId << " on " << hero.hearoName;
 
-    constexpr float kYaws[] = {25, -20, 18, 155, -25, 75, 60, 60};
+    constexpr float kYaws[] = {25, 12, 18, 175, 10, 75, 60, 60};
     const bool onHead = slot == kHatSlot || slot == kFaceSlot;
     camera.fieldOfView = onHead ? 10 : 17;
     camera.object->SetPosition(Euler(0, kYaws[slot], 0) * Vec3(0, 4.5f, 15));
@@ -62,7 +68,7 @@ TEST_F(ItemArt, EveryItemFindsItsPlaceOnEveryHeroThatItFits) {
   const std::pair<const char*, std::set<int>> groups[] = {
       {"hats", {0}}, {"misc", {1}}, {"face_and_back", {2, 3}}, {"shoulder_and_hip", {4, 5}}, {"weapons", {6, 7}}};
   for (const auto& [name, slots] : groups) {
-    ContactSheet sheet(kHeroCount, {210, 230});
+    ContactSheet sheet(kHeroCount, {210, 260});
     for (const CatalogItem& item : state.allItems) {
       if (!slots.contains(OutfitSlotOf(item.itemClass).value_or(-1))) continue;
       for (int id = 0; id < kHeroCount; ++id) {
@@ -70,6 +76,24 @@ TEST_F(ItemArt, EveryItemFindsItsPlaceOnEveryHeroThatItFits) {
       }
     }
     sheet.Save(fmt::format("items_{}", name));
+  }
+}
+
+// Dressed as a bot can be, with a hat, a misc item and a weapon, in the heaviest that fit.
+TEST_F(ItemArt, ADressedHeroStaysNearItsBudget) {
+  constexpr int kBudget = 2500;
+  for (int id = 0; id < kHeroCount; ++id) {
+    const std::string name = "heroes/" + AssetNameOf(static_cast<HeroId>(id));
+    const auto body = LoadAsset<Model>(name);
+    const int ownHat = body->nodes.at(body->FindNode("default_hat")).mesh->TriangleCount();
+    std::map<std::string, int> heaviest = {{"p_weapon", LoadAsset<Model>(name + "_weapon_0")->TriangleCount()}};
+    for (const CatalogItem& item : state.allItems) {
+      const auto model = FitsHero(item, kHeroNamesById[id]) ? ItemModel(item.itemId) : nullptr;
+      if (model) heaviest[item.itemClass] = std::max(heaviest[item.itemClass], model->TriangleCount());
+    }
+    const int dressed = body->TriangleCount() - ownHat + heaviest["helmet"] + heaviest["misc"] + heaviest["p_weapon"];
+    fmt::print("ZZ {} dressed {} full {}\n", name, dressed, dressed + heaviest["2"] + heaviest["3"] + heaviest["4"] + heaviest["5"]);
+    EXPECT_LE(dressed, kBudget + kBudget / 10) << name;
   }
 }
 

@@ -21,6 +21,7 @@ CharacterEquipment& AddEquipment(CharacterStat& stat, Object& body, const std::s
   equipment.itemMotion = "motion/worn";
   equipment.defaultSlots[kHatSlot] = body.Find("default_hat");
   equipment.defaultSlots[kFaceSlot] = body.Find("default_face");
+  equipment.defaultSlots[kBackSlot] = body.Find("default_back");
   Object& grip = body.Require("grip");
   for (std::size_t slot = 0; slot < weaponModels.size(); ++slot) {
     equipment.defaultWeaponTPS.at(slot) = AddModel(grip, weaponModels[slot]);

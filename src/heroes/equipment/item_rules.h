@@ -10,6 +10,7 @@ namespace windup {
 inline constexpr int kHatSlot = 0;
 inline constexpr int kMiscSlot = 1;
 inline constexpr int kFaceSlot = 2;
+inline constexpr int kBackSlot = 3;
 
 // Where in an outfit an item of this class goes: 0 to 5 for the item slots, 6 and 7 for the weapons. Nothing for a
 // taunt, a medal and a class that means nothing.

@@ -13,6 +13,9 @@ constexpr int kFewestSides = 4;
 constexpr int kMostSides = 24;
 constexpr int kMostCount = 256;
 constexpr float kCoarseShare = 0.55f;
+constexpr float kLeanShare = 0.7f;
+constexpr float kLargestLeanRadius = 0.31f;
+constexpr int kFewestLeanSides = 5;
 constexpr int kFineFactor = 2;
 constexpr float kSmoothCrease = 45;  // with a lower one, a shape is meant to show its facets
 
@@ -76,7 +79,13 @@ int ShapeLine::Sides(float radius) const {
   const int sides = std::clamp(statement.Integer("sides", EvenSides(wanted)), 3, kMostCount);
   if (placement.grade == Grade::Coarse) return std::min(sides, EvenSides(sides * kCoarseShare));
   const bool sidesShow = statement.Find("crease") && statement.Get("crease").Number() < kSmoothCrease;
-  return placement.grade == Grade::Fine && !sidesShow ? sides * kFineFactor : sides;
+  if (sidesShow) return sides;
+  const bool isMinor = placedRadius < kLargestLeanRadius && !statement.Find("keep");
+  if (placement.grade == Grade::Lean && isMinor && sides > kFewestLeanSides) {
+    const float fewer = sides * kLeanShare;
+    return statement.Find("stripes") ? EvenSides(fewer) : std::max<int>(std::lround(fewer), kFewestLeanSides);
+  }
+  return placement.grade == Grade::Fine ? sides * kFineFactor : sides;
 }
 
 int ShapeLine::Count(std::string_view key, int fallback) const {

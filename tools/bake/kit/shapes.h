@@ -22,7 +22,7 @@ namespace windup::bake {
 //   disc COLOR RADIUS|X,Y        one flat face towards +z
 //   ribbon COLOR X,Y X,Y ...     a flat band towards +z; width= smooth=STEPS closed=1 stripes=COLOR
 // Round shapes stand along y, or axis=x|z, and take sides= and stripes=COLOR (stripe= sides wide).
-// All take crease=DEGREES, inside=1, keep=1 (in the far mesh, however small) and fade=COLOR (at its top).
+// All take crease=DEGREES, inside=1, keep=1 (neither dropped nor made lean) and fade=COLOR (at its top).
 bool IsShape(const Statement& statement);
 
 // `placement` is the statement's own, as Walk gives it. Children are not included.

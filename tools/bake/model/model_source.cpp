@@ -22,9 +22,10 @@ ModelSource::ModelSource(Job& job) : palette(job.Colors()) {
   for (const Statement& statement : script) {
     const std::string& name = statement.Arg(0).text;
     if (statement.keyword == "model") {
-      models.emplace_back(name, BuildModel(statement, palette));
+      const bool hasFineTwin = statement.Number("fine", 0) != 0;
+      models.emplace_back(name, BuildModel(statement, palette, hasFineTwin ? Grade::Lean : Grade::Normal));
       known[name] = BuildModel(statement, palette, Grade::Fine);
-      if (statement.Number("fine", 0) != 0) models.emplace_back(name + "_fine", known[name]);
+      if (hasFineTwin) models.emplace_back(name + "_fine", known[name]);
     } else if (statement.keyword == "sketch") {
       known[name] = BuildModel(statement, palette, Grade::Fine);
     } else if (statement.keyword == "picture") {

@@ -92,7 +92,6 @@ TEST_F(ItemArt, ADressedHeroStaysNearItsBudget) {
       if (model) heaviest[item.itemClass] = std::max(heaviest[item.itemClass], model->TriangleCount());
     }
     const int dressed = body->TriangleCount() - ownHat + heaviest["helmet"] + heaviest["misc"] + heaviest["p_weapon"];
-    fmt::print("ZZ {} dressed {} full {}\n", name, dressed, dressed + heaviest["2"] + heaviest["3"] + heaviest["4"] + heaviest["5"]);
     EXPECT_LE(dressed, kBudget + kBudget / 10) << name;
   }
 }

@@ -20,13 +20,13 @@ class HeroAssetsTest : public WorldTest, public testing::WithParamInterface<std:
 TEST_P(HeroAssetsTest, KeepsToTheRigAndTheBudget) {
   const Model hero = Load("");
   ExpectNodes(hero, {"root", "hat", "default_hat", "key", "grip", "hand_l", "foot_l", "tail"});
-  for (const ModelNode& node : hero.nodes) {
-    if (node.name == "default_hat") continue;
+  for (const int bone : hero.nodes.at(hero.FindNode("body")).skin->joints) {
+    const ModelNode& node = hero.nodes[bone];
     EXPECT_THAT(node.rotation * kForward, IsNear(node.name == "grip" ? kDown : kForward, 1e-4)) << node.name;
   }
   EXPECT_GT(hero.RestMatrix(hero.FindNode("grip"))[3].x, 0);
   EXPECT_NEAR(hero.nodes.at(hero.FindNode("body")).mesh->boundsMin.y, 0, 0.06f);
-  EXPECT_LE(hero.TriangleCount(), 2300);
+  EXPECT_LE(hero.TriangleCount(), 2100);
   ExpectNodes(Load("_weapon_0"), {"grip", "muzzle"});
   EXPECT_TRUE(HasAsset<Picture>("heroes/" + GetParam() + "_avatar_blue"));
   if (GetParam().starts_with("robot")) return;

@@ -10,7 +10,7 @@ namespace windup::bake {
 
 enum class Grade {
   Coarse,  // to be seen from afar: fewer sides, no bevels and no tiny shapes
-  Lean,  // for a model whose close-ups show its fine twin: small round shapes have fewer sides
+  Lean,    // for a model whose close-ups show its fine twin: small round shapes have fewer sides
   Normal,
   Fine,  // to be seen from close by: round shapes have twice the sides
 };

@@ -11,10 +11,10 @@
 namespace windup::bake {
 
 // What a .model source describes. Its statements are
-//   model NAME                 see model_builder.h; with fine=1 there is also NAME_fine, for close-ups, and NAME is leaner
-//   sketch NAME                a model that only the pictures use
-//   load FILE                  makes another source's models known to the pictures
-//   picture [BUNDLE/]NAME      size=W,H view=PITCH,YAW,ROLL focus=X,Y,Z radius= team=red|blue|COLOR outline=PIXELS
+//   model NAME                 see model_builder.h; with fine=1 there is also NAME_fine, for close-ups, and NAME is
+//   leaner sketch NAME                a model that only the pictures use load FILE                  makes another
+//   source's models known to the pictures picture [BUNDLE/]NAME      size=W,H view=PITCH,YAW,ROLL focus=X,Y,Z radius=
+//   team=red|blue|COLOR outline=PIXELS
 //     show MODEL               takes at=, turn= and scale=
 //       pose NODE PITCH,YAW,ROLL
 //       hide NODE

@@ -114,6 +114,23 @@ TEST_F(Weapons, AGunKeepsItsPaceEmptiesItsClipAndReloadsFromTheReserve) {
   EXPECT_FALSE(Controller().isReloading);
 }
 
+TEST_F(Weapons, ARocketAtTheFeetThrowsTheSoldierAndHurtsItOnItsOwnClientAlone) {
+  Arm(kSoldier, 0);
+  FaceOff(kShooter, kEnemy, 20);
+  Character& soldier = As(kShooter);
+  const Vec3 ground = soldier.object->Position();
+  AimAt(kShooter, ground + soldier.object->Forward());
+  HoldFire(kShooter, 0);
+  ASSERT_TRUE(game.RunUntil([&] { return soldier.object->Position().y > ground.y + 0.1f; }, 1));
+  const float height = soldier.object->Position().y;
+  game.Step();
+
+  EXPECT_NEAR((soldier.object->Position().y - height) / game.settings.frame, 29, 1.5f);
+  game.Run(0.5f);
+  EXPECT_THAT(LossOf(kShooter, kShooter), testing::AllOf(testing::Ge(15), testing::Le(29)));
+  EXPECT_EQ(LossOf(kShooter, kEnemy), 0);
+}
+
 TEST_F(Weapons, TheFlameBurnsEveryStepAndGoesOutAtASwitchOrADeath) {
   Arm(kPyro, 0);
   FaceOff(kShooter, kEnemy, 9);

@@ -18,8 +18,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr float kLongestMatch = 3600;  // seconds
-constexpr float kLongestPayment = 30;  // seconds
+constexpr float kLongestMatch = 1800;  // seconds
+constexpr float kGoodbyeTime = 0.1f;   // seconds for which a leaver still runs
 constexpr std::array kModeNames = {"ScoreMatch", "CaptureTheFlag", "Robots", "Payload", "Impostor", "KingOfTheHill"};
 
 Json DescribeCharacters() {
@@ -46,32 +46,34 @@ Json DescribeClient(Playground::Player& player) {
           {"team", arena.playerTeam},
           {"result", hasResult ? arena.gUIController->txtResult->text : ""},
           {"coins", GameManagerAll::instan->user.score},
+          {"payments", player.backendLink->Count("AddCoinEndGame")},
           {"bytesDown", player.line->Total().received},
           {"bytesUp", player.line->Total().sent},
           {"characters", DescribeCharacters()}};
 }
 
-void Leave(Playground& game, Playground::Player& player) {
-  {
-    const Runtime::Scope scope(player.runtime);
-    ArenaManager::instan->LeaveRoom();
-  }
-  game.Step();
-  player.running = false;
+void Inflict(const Mishap& mishap, Playground::Player& player, double sinceItBegan) {
+  if (sinceItBegan < 0 || !player.running) return;
+  if (mishap.kind == Mishap::Kind::Pauses) return player.runtime.SetPaused(sinceItBegan < mishap.seconds);
+
+  const Runtime::Scope scope(player.runtime);
+  const bool saysGoodbye = mishap.kind == Mishap::Kind::Leaves;
+  if (saysGoodbye) ArenaManager::instan->LeaveRoom();
+  player.running = saysGoodbye && sinceItBegan < kGoodbyeTime;
 }
 
-// Returns the length of the battle as the last player saw it.
-double PlayToTheEnd(Playground& game, const SimulationPlan& plan) {
-  const Runtime::Scope scope(game[plan.clients - 1].runtime);
-  ArenaManager& arena = *ArenaManager::instan;
+// Returns the length of the battle as the current client saw it.
+double PlayToTheEnd(Playground& game, const std::optional<Mishap>& mishap) {
+  const ArenaManager& arena = *ArenaManager::instan;
   const double start = game.clock.Seconds();
   double battleSeconds = 0;
-  while (!arena.endGame) {
+  const auto isPaid = [] { return CoinEndGame::instan->coinPanel->IsActive(); };
+  while (!game.RunUntilAll(isPaid, 0)) {
     const double elapsed = game.clock.Seconds() - start;
     if (elapsed > kLongestMatch) throw std::runtime_error("the match did not end");
-    if (plan.masterLeavesAt && elapsed >= *plan.masterLeavesAt && game[0].running) Leave(game, game[0]);
+    if (mishap) Inflict(*mishap, game[mishap->player], elapsed - mishap->at);
     game.Step();
-    if (arena.startedGame) battleSeconds += game.settings.frame;
+    if (arena.startedGame && !arena.endGame) battleSeconds += game.settings.frame;
   }
   return std::round(battleSeconds * 100) / 100;
 }
@@ -82,11 +84,12 @@ Json Simulate(const SimulationPlan& plan) {
   const std::clock_t cpuStart = std::clock();
   Playground game(plan.playground);
   game.StartMatch(plan.scene, std::vector<Playground::Seat>(plan.clients, plan.hero));
+  for (int index = 0; index < plan.clients; ++index) game[index].line->SetConditions(plan.line);
 
-  const Runtime::Scope witness(game[plan.clients - 1].runtime);
+  const std::optional<Mishap> mishap = plan.masterLeavesAt ? Mishap{.at = *plan.masterLeavesAt} : plan.mishap;
+  const Runtime::Scope witness(game[mishap && mishap->player == 0 ? plan.clients - 1 : 0].runtime);
   const ObjectiveWatch& objective = NewObject("ObjectiveWatch").Add<ObjectiveWatch>();
-  const double battleSeconds = PlayToTheEnd(game, plan);
-  game.RunUntilAll([] { return CoinEndGame::instan->coinPanel->IsActive(); }, kLongestPayment);
+  const double battleSeconds = PlayToTheEnd(game, mishap);
 
   Json clients = Json::array();
   for (int index = 0; index < plan.clients; ++index) clients.push_back(DescribeClient(game[index]));

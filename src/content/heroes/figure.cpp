@@ -94,7 +94,7 @@ void AddBody(Character& hero, const FigureDesign& design) {
   lookAt.iterations = 2;
   lookAt.weight = 0.8f;
 
-  hero.shadow = hero.object->AddChild("Shadow");
+  hero.shadow = body.Require("hips").AddChild("Shadow");  // so that it follows a ragdoll
   hero.shadow->SetActive(false);
   hero.shadow->Add<BlobShadow>(1.3f, kSceneryMask);
   if (!design.isRobot) AddRagdoll(hero, lookAt);

@@ -20,13 +20,13 @@ struct Limb {
   JointLimits limits;
 };
 
-constexpr Limb kTrunk{"hips", "head", 0.5f, 0.9f, {}};
+constexpr Limb kTrunk{"hips", "head", 0.5f, 1.4f, {}};
 constexpr Limb kLimbs[] = {
-    {"head", "hat", 0.48f, 0.3f, {{-30, -40, -25}, {30, 40, 25}}},
-    {"upper_arm_l", "hand_l", 0.17f, 0.3f, {{-120, -30, -85}, {50, 30, 10}}},
-    {"upper_arm_r", "hand_r", 0.17f, 0.3f, {{-120, -30, -10}, {50, 30, 85}}},
-    {"thigh_l", "foot_l", 0.22f, 0.5f, {{-80, -15, -40}, {30, 15, 5}}},
-    {"thigh_r", "foot_r", 0.22f, 0.5f, {{-80, -15, -5}, {30, 15, 40}}},
+    {"head", "hat", 0.48f, 0.6f, {{-30, -40, -25}, {30, 40, 25}}},
+    {"upper_arm_l", "hand_l", 0.17f, 0.6f, {{-120, -30, -85}, {50, 30, 10}}},
+    {"upper_arm_r", "hand_r", 0.17f, 0.6f, {{-120, -30, -10}, {50, 30, 85}}},
+    {"thigh_l", "foot_l", 0.22f, 1.2f, {{-80, -15, -40}, {30, 15, 5}}},
+    {"thigh_r", "foot_r", 0.22f, 1.2f, {{-80, -15, -5}, {30, 15, 40}}},
 };
 
 RigidBody& AddLimb(Ragdoll& ragdoll, Object& body, const Limb& limb) {

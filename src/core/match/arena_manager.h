@@ -153,7 +153,7 @@ class ArenaManager : public Component {
   Routine WaitBattleCountDown();
   void OrderBattle();
   Routine CountTime();
-  void OnTimeOut();
+  Routine TimeOut();
   Routine WaitOutTimeEndGame(float seconds);
 
   Routine WaitShowHomeButton();

@@ -66,7 +66,7 @@ Routine ArenaManager::CountTime() {
     const int remaining = std::max(timeOfMatch, 0) - static_cast<int>(currentTime);
     const float progress = timeOfMatch > 0 ? Clamp01(currentTime / timeOfMatch) : 1;
     maxTimeRespawn = static_cast<int>(progress * kRespawnGrowth) + startTimeRespawn;
-    if (remaining <= 0) co_return OnTimeOut();
+    if (remaining <= 0) co_return co_await TimeOut();
 
     gUIController->txtTime->text = ClockText(remaining);
     if (remaining <= kPulsingSeconds) timeAnimator->SetTrigger("Action");
@@ -74,17 +74,19 @@ Routine ArenaManager::CountTime() {
   }
 }
 
-void ArenaManager::OnTimeOut() {
+Routine ArenaManager::TimeOut() {
   if (gameMode == ArenaMode::Payload || gameMode == ArenaMode::KingOfTheHill) {
     PlayOutcome(rules->WinningTeam() == playerTeam);
   } else if (gameMode != ArenaMode::Impostor) {
     PlayAudioByScore();
   }
   gUIController->txtTime->text = ClockText(0);
-  if (Current<Realtime>().IsMaster() && !endGame) {
-    ArenaRPC_Functions::instance->SendEndGame();
-    BeginEndGame();
-  }
+
+  // As at the start, a successor does what the master client has left undone.
+  co_await Until([this] { return endGame || Current<Realtime>().IsMaster(); });
+  if (endGame) co_return;
+  ArenaRPC_Functions::instance->SendEndGame();
+  BeginEndGame();
 }
 
 Routine ArenaManager::WaitOutTimeEndGame(float seconds) {

@@ -61,18 +61,23 @@ int MatchProperties::GetNumberPlayerInATeam(int team) const {
   return std::ranges::count_if(characters, [=](const Ref<Character>& each) { return each && each->team == team; });
 }
 
-MatchProperties::Properties* MatchProperties::RecordOf(int playerID) {
+MatchProperties::Properties* MatchProperties::OpenRecordOf(int playerID) {
   const auto found = AllProperties.find(playerID);
-  return found == AllProperties.end() ? nullptr : &found->second;
+  return settled || found == AllProperties.end() ? nullptr : &found->second;
+}
+
+void MatchProperties::Settle(int playerID, const Properties& record) {
+  if (AllProperties.contains(playerID)) AllProperties[playerID] = record;
+  Settle();
 }
 
 void MatchProperties::AddDamage(int attackerID, float damage) {
-  if (Properties* record = RecordOf(attackerID)) record->damage += damage;
+  if (Properties* record = OpenRecordOf(attackerID)) record->damage += damage;
 }
 
 void MatchProperties::AddKill(int deadID, int killerID) {
-  if (Properties* record = RecordOf(deadID)) ++record->deaths;
-  if (Properties* record = RecordOf(killerID)) ++record->kill;
+  if (Properties* record = OpenRecordOf(deadID)) ++record->deaths;
+  if (Properties* record = OpenRecordOf(killerID)) ++record->kill;
 }
 
 int MatchProperties::GetTeamScore(int team) const {

@@ -31,6 +31,10 @@ class MatchProperties : public Component {
 
   void AddDamage(int attackerID, float damage);
   void AddKill(int deadID, int killerID);
+  // Clients see hits and deaths in slightly different orders, so their boards can differ by a hit or two. When time
+  // is up, all take the master client's figures; from then on nothing more is counted.
+  void Settle() { settled = true; }
+  void Settle(int playerID, const Properties& record);
   int GetTeamScore(int team) const;
   // The coins that a player has earned.
   float GetPlayerCharacter(int playerID) const;
@@ -39,7 +43,9 @@ class MatchProperties : public Component {
   std::map<int, Properties> AllProperties;  // by player id
 
  private:
-  Properties* RecordOf(int playerID);
+  Properties* OpenRecordOf(int playerID);
+
+  bool settled = false;
 };
 
 }  // namespace windup

@@ -1,6 +1,7 @@
 #include "core/net/arena_rpc_functions.h"
 
 #include "core/match/arena_manager.h"
+#include "core/match/match_properties.h"
 #include "core/net/call_arguments.h"
 #include "modes/flags/arena_ctf_controller.h"
 #include "modes/hill/koth_manager.h"
@@ -10,6 +11,8 @@ namespace {
 
 constexpr RemoteCall<> kStartBattle{"RPC_StartBattle", To::OthersBuffered, From::Master};
 constexpr RemoteCall<> kSpawnBot{"RPC_SpawnBot", To::Others, From::Master};
+using Count = arg::Int<0, 1'000'000>;
+constexpr RemoteCall<arg::PlayerID, arg::Amount, Count, Count> kFinalTally{"RPC_FinalTally", To::Others, From::Master};
 constexpr RemoteCall<> kEndGame{"RPC_EndGame", To::Others, From::Master};
 constexpr RemoteCall<arg::Int<0>> kSyncWaitTime{"RPCSyncWaitTime", To::Others, From::Master};
 constexpr RemoteCall<arg::Int<0, ArenaManager::kClipCount - 1>> kPlayAudio{"RPC_PlayAudio", To::Others, From::Master};
@@ -28,6 +31,9 @@ void ArenaRPC_Functions::OnCreate() {
   instance = this;
   netView->On(kStartBattle, this, [] { ArenaManager::instan->StartBattle(); });
   netView->On(kSpawnBot, this, [] { ArenaManager::instan->SpawnBot(); });
+  netView->On(kFinalTally, this, [](int playerID, float damage, int kills, int deaths) {
+    MatchProperties::instance->Settle(playerID, {damage, kills, deaths});
+  });
   netView->On(kEndGame, this, [] { ArenaManager::instan->BeginEndGame(); });
   netView->On(kSyncWaitTime, this, [](int seconds) { ArenaManager::instan->timeWaitBattle = seconds; });
   netView->On(kPlayAudio, this, [](int clip) { ArenaManager::instan->PlayAudio(clip); });
@@ -58,7 +64,16 @@ void ArenaRPC_Functions::BindHill() {
 
 void ArenaRPC_Functions::SendStartBattle() { netView->Send(kStartBattle); }
 void ArenaRPC_Functions::SendSpawnBot() { netView->Send(kSpawnBot); }
-void ArenaRPC_Functions::SendEndGame() { netView->Send(kEndGame); }
+
+void ArenaRPC_Functions::SendEndGame() {
+  MatchProperties& board = *MatchProperties::instance;
+  board.Settle();
+  for (const auto& [playerID, record] : board.AllProperties) {
+    netView->Send(kFinalTally, playerID, record.damage, record.kill, record.deaths);
+  }
+  netView->Send(kEndGame);
+}
+
 void ArenaRPC_Functions::SyncWaitTimer(int seconds) { netView->Send(kSyncWaitTime, seconds); }
 void ArenaRPC_Functions::SendPlayAudio(int clip) { netView->Send(kPlayAudio, clip); }
 

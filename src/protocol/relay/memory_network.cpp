@@ -121,7 +121,9 @@ class MemoryTransport final : public Transport {
       events.push_back(std::move(queue.front().event));
       if (events.back().kind == Kind::Disconnected) return false;
     }
-    if (line.conditions.cut && Now() - line.cutAt >= kLinkTimeout) {
+    // A client that no longer polls answers no pings either.
+    const bool isSilent = side == kServer && Now() - connection.nextKeepAlive >= kLinkTimeout;
+    if (isSilent || (line.conditions.cut && Now() - line.cutAt >= kLinkTimeout)) {
       events.push_back({Kind::Disconnected, id});
       connection.towards[1 - side].push_back({Now(), events.back()});
       return false;

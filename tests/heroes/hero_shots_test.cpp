@@ -1,0 +1,88 @@
+#include "content/match/cameras.h"
+#include "platform/input/input.h"
+#include "platform/realtime/realtime.h"
+#include "platform/render/camera.h"
+#include "support/contact_sheet.h"
+#include "support/match_test.h"
+#include "support/shots.h"
+
+// Frames of the heroes in a real match, left in build/shots/ to be looked at.
+namespace windup::test {
+namespace {
+
+constexpr glm::ivec2 kSmallFrame{480, 270};
+
+struct HeroShots : MatchTest {
+  // From a camera of its own, and without the display.
+  static Camera& WatchFrom(Vec3 eye, Vec3 focus) {
+    Display().object->SetActive(false);
+    return AddWorldCamera(NewObject("Watcher", eye, LookRotation(focus - eye)), 1);
+  }
+};
+
+TEST_F(HeroShots, TheNineSideBySideDifferByTeam) {
+  Gather({kScout});
+  constexpr float kSpacing = 2.8f;
+  const Lane lane = FindOpenLane(kHeroCount * kSpacing);
+  const Vec3 middle = lane.start + lane.direction * kSpacing * (kHeroCount / 2.f - 0.5f) + kUp * 60.f;
+  const Vec3 front = glm::cross(kUp, lane.direction);
+  WatchFrom(middle + front * 30.f + kUp * 2.f, middle + kUp * 2.f).fieldOfView = 28;
+
+  std::vector<Shot> shots;
+  for (const int team : {kRedTeam, kBlueTeam}) {
+    std::vector<Object*> row;
+    for (int id = 0; id < kHeroCount; ++id) {
+      const Vec3 place = middle + lane.direction * kSpacing * static_cast<float>(id - kHeroCount / 2);
+      row.push_back(
+          &Current<Realtime>().Create(Arena().heroes[id].path, place, LookRotation(front + lane.direction * 0.4f)));
+      row.back()->Get<Character>()->SetInfor(team, "Model", 20 + team * kHeroCount + id);
+    }
+    game.Run(1);
+    shots.push_back(SaveShot(game[0].runtime, team == kRedTeam ? "heroes_red" : "heroes_blue"));
+    for (Object* hero : row) Destroy(*hero);
+  }
+  EXPECT_GT(shots[0].DifferenceFrom(shots[1]), 0.02f);
+}
+
+TEST_F(HeroShots, EveryWeaponIsInViewAndLeavesTheCrosshairFree) {
+  std::vector<Playground::Seat> seats;
+  for (int id = 0; id < kHeroCount; ++id) seats.emplace_back(static_cast<HeroId>(id));
+  Fight(seats);
+  ContactSheet sheet(6, kSmallFrame);
+  for (int id = 0; id < kHeroCount; ++id) {
+    const Character& hero = As(id);
+    Display().object->SetActive(false);
+    for (int weapon = 0; weapon < kWeaponCount; ++weapon) {
+      hero.characterController->SwitchWeapon(weapon);
+      game.Run(1);
+      sheet.Add(game[id].runtime);
+
+      const Shot armed = TakeShot(game[id].runtime, kSmallFrame);
+      hero.characterController->FPSVisuals[weapon]->SetActive(false);
+      const Shot bare = TakeShot(game[id].runtime, kSmallFrame);
+      EXPECT_GT(armed.DifferenceFrom(bare), 0.02f) << hero.heroName << weapon;
+      EXPECT_THAT(armed.ColorAt(Vec2(0.5f)), IsNear(bare.ColorAt(Vec2(0.5f)), 0.01f)) << hero.heroName << weapon;
+    }
+  }
+  sheet.Save("heroes_first_person");
+}
+
+TEST_F(HeroShots, TheScoutRunsThroughBlockTown) {
+  Gather({kScout, kScout});
+  const Lane lane = FindOpenLane(20);
+  Place(0, lane.start);
+  AimAt(0, lane.start + lane.direction * 50.f + kUp * 3.f);
+  As(1);
+  const Vec3 ahead = lane.start + lane.direction * 15.f;
+  WatchFrom(ahead + glm::cross(kUp, lane.direction) * 1.5f + kUp * 2.5f, lane.start + kUp * 2.f);
+  game.Run(0.5f);
+  const Shot standing = TakeShot(game[1].runtime);
+
+  As(0);
+  Current<Input>().Push(KeyEvent{.key = Key::W, .down = true});
+  game.Run(0.8f);
+  EXPECT_GT(SaveShot(game[1].runtime, "scout_in_block_town").DifferenceFrom(standing), 0.02f);
+}
+
+}  // namespace
+}  // namespace windup::test

@@ -1,0 +1,100 @@
+#include "core/layers.h"
+#include "heroes/cameras/camera_controller.h"
+#include "platform/audio/mixer.h"
+#include "platform/input/input.h"
+#include "platform/physics/collider.h"
+#include "support/match_test.h"
+
+namespace windup::test {
+namespace {
+
+struct Walking : MatchTest {
+  // The first player on open ground, facing along it.
+  void Stand(const std::vector<Playground::Seat>& seats) {
+    Fight(seats);
+    lane = FindOpenLane(25);
+    Place(0, lane.start);
+    AimAt(0, lane.start + lane.direction * 100.f + kUp * 3.f);
+    game.Run(0.6f);
+  }
+  static void Hold(Key key, bool down = true) { Current<Input>().Push(KeyEvent{.key = key, .down = down}); }
+
+  Lane lane;
+};
+
+TEST_F(Walking, OthersSeeAHeroRunEvenlyAndAimWhereItLooks) {
+  Stand({kScout, kScout});
+  const float speed = Hero(0).characterConfig.speed;
+  Hold(Key::W);
+  game.Run(0.5f);
+  As(1);
+  for (int frame = 0; frame < 40; ++frame) {
+    const Vec3 before = Hero(0).object->Position();
+    game.Step();
+    ASSERT_NEAR(Distance(before, Hero(0).object->Position()) / game.settings.frame, speed, speed / 4);
+  }
+  EXPECT_NEAR(Hero(0).BodyAnimator().GetFloat("Y"), 1, 0.05f);
+
+  As(0);
+  Hold(Key::W, false);
+  Hero(0).characterMovement->Look({200, 120});
+  game.Run(1);
+  const Vec3 sight = Hero(0).camFPSPos->Forward();
+  As(1);
+  EXPECT_LT(AngleBetween(Hero(0).characterController->shootPoints[0]->Forward(), sight), 6);
+}
+
+TEST_F(Walking, OnlyTheScoutJumpsAgainInTheAirAndOnlyOnce) {
+  Stand({kScout, kSoldier});
+  // Under the open sky, on a floor of its own.
+  lane.start.y += 300;
+  for (const auto& [player, peak] : {std::pair{0, 10.f}, std::pair{1, 5.f}}) {
+    CharacterMovement& movement = *As(player).characterMovement;
+    Object& floor = NewObject("Floor", lane.start + kRight * (10.f * player));
+    floor.SetLayer(kGroundLayer);
+    floor.Add<Collider>(BoxShape{{5, 1, 5}, kDown * 0.5f});
+    Place(player, floor.Position());
+    game.Run(0.2f);
+
+    float highest = 0;
+    for (int frame = 0; frame < 78; ++frame) {
+      if (frame % 26 == 0 && (frame == 0 || !movement.isGrounded)) movement.Jump();
+      game.Step();
+      highest = std::max(highest, movement.object->Position().y - lane.start.y);
+    }
+    EXPECT_NEAR(highest, peak, 0.5f);
+  }
+}
+
+TEST_F(Walking, TheThirdPersonCameraKeepsOnTheHerosSideOfAWall) {
+  Stand({kScout});
+  Object& wall = NewObject("Wall", lane.start - lane.direction * 3.f, LookRotation(lane.direction));
+  wall.SetLayer(kWallLayer);
+  wall.Add<Collider>(BoxShape{{20, 30, 1}});
+  Hero(0).characterController->SwitchTPS();
+  game.Run(1);
+  EXPECT_THAT(wall.ToLocal(Arena().cameraController->cameraC->Position()).z,
+              testing::AllOf(testing::Gt(0.5f), testing::Lt(2)));
+}
+
+TEST_F(Walking, ATauntIsSeenByOthersPlaysItsMusicForItsDancerAndEndsByItself) {
+  Stand({kScout, kScout});
+  const Sound matchMusic = Arena().audioSource->clip;
+  Hero(0).characterController->Dance(6);
+  game.Run(1);
+  EXPECT_FALSE(Hero(0).FPSMode);
+  EXPECT_TRUE(Current<Mixer>().IsPlaying(Hero(0).tauntMusicClip));
+  EXPECT_FALSE(Current<Mixer>().IsPlaying(matchMusic));
+  As(1);
+  EXPECT_TRUE(Hero(0).characterController->dancing);
+  EXPECT_TRUE(Current<Mixer>().IsPlaying(matchMusic));
+
+  game.Run(13);
+  EXPECT_FALSE(Hero(0).characterController->dancing);
+  EXPECT_TRUE(Hero(0).characterController->weapon->IsShown());
+  EXPECT_TRUE(As(0).FPSMode);
+  EXPECT_TRUE(Current<Mixer>().IsPlaying(matchMusic));
+}
+
+}  // namespace
+}  // namespace windup::test

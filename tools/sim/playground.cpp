@@ -28,6 +28,7 @@ Playground::Playground(Settings chosen)
 
 Playground::Player& Playground::AddPlayer(ClientSetup setup) {
   setup.runtime.seed = RandomSource(settings.seed).Next() + players.size();
+  setup.touchScreen |= settings.touchScreen;
   setup.runtime.name = fmt::format("player {}", players.size() + 1);
   Player& player = *players.emplace_back(std::make_unique<Player>(clock, std::move(setup)));
   player.backendLink = &backend.Connect(player.runtime);

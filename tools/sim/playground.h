@@ -26,6 +26,7 @@ class Playground {
     std::uint64_t seed = 1;
     std::string titleChanges = "{}";  // JSON whose keys replace those of the title data
     float frame = 0.02f;              // seconds
+    bool touchScreen = false;
   };
 
   struct Player : Client {

@@ -63,6 +63,11 @@ void HealthController::ShowKiller(const Character* killer) {
   character->gUIController->ShowNotice(
       killer ? fmt::format("Killed by {0} ({1})", killer->characterName, killer->heroName) : "Killed");
   character->characterController->SwitchTPS();
+  if (!character->ragdoll || character->ragdoll->col.empty()) return;
+  // The body is thrown out of the picture unless the camera goes with it.
+  CameraController& camera = *ArenaManager::instan->cameraController;
+  camera.targetLook = character->ragdoll->col.front()->object;
+  camera.freeCamera = true;
 }
 
 void HealthController::FallDown(Character* killer) {

@@ -22,6 +22,21 @@
 namespace windup {
 namespace {
 
+const char* ClassIconOf(HeroId hero) {
+  switch (hero) {
+    case kScout: return "ui/bolt";
+    case kSoldier: return "ui/rocket";
+    case kDovadar: return "ui/marble";
+    case kHeavy: return "ui/paw";
+    case kPyro: return "ui/flame";
+    case kSniper: return "ui/scope";
+    case kSpy: return "ui/mask";
+    case kEngineer: return "ui/wrench";
+    case kMedic: return "ui/health";
+    default: return "ui/robot";
+  }
+}
+
 constexpr float kRadius = 0.9f;
 constexpr float kHeight = 3.4f;
 constexpr float kEyeHeight = 3;
@@ -47,7 +62,7 @@ void DescribeHero(Character& hero, const FigureDesign& design) {
   hero.isROBOT = design.isRobot;
   hero.heroAvatar = TeamPictures(design.id, "avatar");
   hero.heroPic = TeamPictures(design.id, "portrait");
-  hero.ultimateIcon.fill(Sprite(fmt::format("heroes/{}_weapon_0_icon", design.model)));
+  hero.ultimateIcon.fill(Sprite(ClassIconOf(design.id)));
   hero.tauntMusicClip = SoundNamed("music_taunt");
   for (int voice = 0; voice < kVoiceCount; ++voice) {
     hero.audioClips.push_back(SoundOf(design, fmt::format("voice_{}", voice)));

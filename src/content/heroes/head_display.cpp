@@ -11,9 +11,9 @@ UIOnHealthController& AddHeadDisplay(Object& hero, float height) {
   UIOnHealthController& display = root.Add<UIOnHealthController>();
   display.uiLook = root;
 
-  const ui::Node call = ui::AddImage(root, "MedicCall", ui::ButtonPlate(ui::kCream, Plate::kRound)).Size(150).Pop();
+  const ui::Node call = ui::AddImage(root, "MedicCall", ui::ButtonPlate(ui::kCream, Plate::kRound)).Size(120).Pop();
   display.fillHealth =
-      ui::AddIcon(call, "Cross", "health", 100).At(Anchor::kCentre, {0, 3}).Play(Flourish::Kind::Wiggle);
+      ui::AddIcon(call, "Cross", "health", 78).At(Anchor::kCentre, {0, 3}).Play(Flourish::Kind::Wiggle);
   display.txtName = ui::AddTitle(root, "Name", "", 64).Fill().Hidden();
   return display;
 }

@@ -24,7 +24,7 @@ void AddColumnHeads(Node table) {
 
 void AddBoardRow(GUIController& display, Node table, int row) {
   const Node line = AddImage(table, fmt::format("Row{}", row), kTile).Size(0, kRowHeight).Row(0).Pad(kRowPadding);
-  display.heroClasses[row] = AddImage(line, "Class").Size(64, 40);
+  display.heroClasses[row] = AddImage(line, "Class").Size(44, 38);
   const Node name = AddLabel(line, "Name", "", 21).Size(0, kRowHeight - 8).Grow().Align(Anchor::kLeft);
   name.Get<Text>().margin = {6, 0, 0, 0};
   display.txtPlayerName[row] = name;
@@ -84,7 +84,7 @@ void AddBoard(const Hud& hud, Node parent) {
                              .Hidden()
                              .Pop();
 
-  display.txtResult = AddTitle(parent, "Result", "", 88).At(Anchor::kCentre, {0, 292}).Hidden().Pop();
+  display.txtResult = AddTitle(parent, "Result", "", 88).Tint(kGoldInk).At(Anchor::kCentre, {0, 292}).Hidden().Pop();
 }
 
 }  // namespace windup::ui

@@ -54,8 +54,10 @@ void AddHealth(const Hud& hud, Node parent) {
   const Node track = AddImage(plate, "Track", Plate::Flat(kNight, Plate::kRound)).AlongBottom(14, {34, 0, 12, 12});
   hud.display.healthFill = AddImage(track, "Fill", Plate::Flat(kWhite, Plate::kRound)).Fill(2.5f);
 
-  const Node disc = AddImage(health, "Disc", ButtonPlate(kCream, Plate::kRound)).Size(96).At(Anchor::kBottomLeft);
-  hud.display.avt = AddImage(disc, "Avatar").Fill({8, 2, 8, 12});
+  // The upper half of the portrait, with its hat reaching over the frame.
+  const Node frame = AddImage(health, "Frame", ButtonPlate(kCream)).Size(96, 88).At(Anchor::kBottomLeft);
+  const Node window = AddBox(frame, "Window").Fill({3, -30, 3, 10}).Clipped();
+  hud.display.avt = AddImage(window, "Avatar").Size(170).At(Anchor::kTop, {0, 4});
 }
 
 void AddAmmo(const Hud& hud, Node parent) {
@@ -83,10 +85,9 @@ void AddCrosshair(const Hud& hud, Node parent) {
 }
 
 void AddNotices(const Hud& hud, Node parent) {
-  hud.display.txtKilled =
-      AddTitle(parent, "Notice", "", 36).Size(900, 52).At(Anchor::kCentre, {0, -118}).Hidden().Pop();
+  hud.display.txtKilled = AddTitle(parent, "Notice", "", 36).Size(900, 52).At(Anchor::kCentre, {0, 92}).Hidden().Pop();
   hud.display.txtTimeRespawn =
-      AddTitle(parent, "Respawn", "", 44).Size(600, 60).At(Anchor::kCentre, {0, -174}).Tint(kGoldInk).Hidden().Pop();
+      AddTitle(parent, "Respawn", "", 44).Size(600, 60).At(Anchor::kCentre, {0, 150}).Tint(kGoldInk).Hidden().Pop();
 }
 
 }  // namespace

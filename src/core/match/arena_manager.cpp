@@ -113,6 +113,7 @@ void ArenaManager::StartInstanceDinamyc() {
   StartRoutine(WaitBattleCountDown());
   if (Current<Realtime>().IsMaster()) StartRoutine(WaitSpawnBot());
   loadingPanel->SetActive(false);
+  loadingBar->object->SetActive(false);
 }
 
 void ArenaManager::AddDamageGaven(int attackerID, float damage) {

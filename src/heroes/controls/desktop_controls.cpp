@@ -37,7 +37,7 @@ void DesktopControls::OnUpdate() {
   const bool captured = wasCaptured && input.cursorCaptured;
   if (captured) Look();
   Trigger(captured);
-  ReadTauntKeys();
+  if (!ArenaManager::instan->endGame) ReadTauntKeys();
 }
 
 void DesktopControls::OnDisable() { Current<Input>().cursorCaptured = false; }

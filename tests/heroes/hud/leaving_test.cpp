@@ -36,7 +36,8 @@ TEST_F(Leaving, TheEndLeadsThroughCoinsAndCratesToTheMedals) {
 
   Arena().BeginEndGame();
   game.Run(3.5f);
-  const int lead = MatchProperties::instance->GetTeamScore(kRedTeam) - MatchProperties::instance->GetTeamScore(kBlueTeam);
+  const int lead =
+      MatchProperties::instance->GetTeamScore(kRedTeam) - MatchProperties::instance->GetTeamScore(kBlueTeam);
   EXPECT_EQ(Me().Read("Result"), lead == 0 ? "Match Draw" : lead > 0 ? "Victory" : "Defeated");
   EXPECT_FALSE(Me().Find("Settings") || Me().Find("Board/Close") || Me().CanPress("Quit"));
   ShootEveryShape("result");

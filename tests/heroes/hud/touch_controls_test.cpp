@@ -165,6 +165,9 @@ TEST_F(Touch, DeathLetsGoOfTheControlsAndLeavesTheCameras) {
   EXPECT_EQ(Display().moveJoystick->MoveInput(), kZero);
   EXPECT_FALSE(Controller().isShoting);
   EXPECT_TRUE(Me().CanPress("Fire"));
+  Me().Tap("View");
+  Me().Drag("Look", {200, 0});
+  EXPECT_NEAR(DeltaAngle(Yaw(), CameraYaw()), 0, 1) << "the camera is behind the hero again";
 }
 
 TEST_F(Touch, SettingsCountOnlyOnceTheyAreSaved) {

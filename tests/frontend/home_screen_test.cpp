@@ -62,7 +62,7 @@ TEST_F(HomeScreenTest, EveryClassComesOntoTheStandAndTheChosenOneIsKept) {
   ann.hands.Tap("Heroes");
   for (int hero = 0; hero < kHeroCount; ++hero) {
     ann.hands.Tap(fmt::format("Classes/{}", kHeroNamesById[hero]));
-    game.Run(1.2f);
+    game.Run(2);
     EXPECT_EQ(Home().heroPos->ChildCount(), 2);
     EXPECT_EQ(Home().characterEquipment->hearoName, kHeroNamesById[hero]);
     SaveShot(ann.runtime, fmt::format("class_chooser_{}", hero), {640, 360});

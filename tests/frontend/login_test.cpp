@@ -3,6 +3,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/storage/secret_store.h"
 #include "support/home_test.h"
+#include "support/shots.h"
 
 namespace windup::test {
 namespace {
@@ -49,6 +50,7 @@ TEST_F(LoginTest, ANewcomerSignsUpByKeyboardAndMeetsTheToys) {
   EXPECT_EQ(ann.hands.Read("FirstTime/Health"), "Health 300");
   game.Run(0.5f);
   SaveShots(ann, "first_time");
+  EXPECT_EQ(TakeShot(ann.runtime).stats.drawCalls, 1) << "the covered hero must not be drawn";
   ann.hands.Tap("FirstTime/OK");
   EXPECT_FALSE(ann.hands.Find("FirstTime"));
   EXPECT_FALSE(preferences.Has("character_use"));

@@ -66,7 +66,7 @@ void AddClassChooser(const HomeScene& scene) {
   const Node screen = AddBox(scene.chooser, "ClassChooser").Hidden();
   home.selectClassPanel = screen;
 
-  AddHeroView(screen, scene).Size(760, 640).At(Anchor::kCentre, {0, -30});
+  AddHeroOnRug(screen, scene);
   AddBackButton(screen).OnClick(home, &HomeManager::CancelSelectClass);
   AddTitle(screen, "Title", "Choose your toy").At(Anchor::kTopLeft, {116, -34});
   AddClassToggles(screen, scene);

@@ -22,7 +22,7 @@ struct HeroClass {
 // By hero id.
 constexpr HeroClass kClasses[kHeroCount] = {
     {"A jester who lobs marbles. They bounce round corners and burst where the enemy feels safest.", "marble"},
-    {"A big bear with a crank-driven pea gun. Slow to get there, and very hard to move once he has.", "pea"},
+    {"A big bear with a crank-driven pea gun. Slow to arrive, and very hard to shift.", "pea"},
     {"A patient owl who picks foes off through a spyglass, and keeps a suction-cup bow for the rest.", "dart"},
     {"A chameleon who fades from sight, slips past the front and strikes with a letter opener."},
     {"A tin dragon whose bellows set toys alight. Get close, and nobody wants to stay.", nullptr, "flame"},

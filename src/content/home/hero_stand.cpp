@@ -12,9 +12,12 @@ namespace {
 constexpr float kPedestalScale = 0.82f;
 constexpr float kPedestalHeight = 0.7f * kPedestalScale;
 // The hero faces +z, and is seen a little from its weapon's side.
-constexpr Vec3 kEye{4.4f, 4.7f, 13.2f};
+constexpr Vec3 kEye{6.6f, 4.6f, 11.6f};
 constexpr Vec3 kLookedAt{0, 2.55f, 0};
 constexpr float kFieldOfView = 26;
+const Lighting kRoomLight{.toSun = glm::normalize(Vec3{0.45f, 0.5f, -0.75f}),
+                          .sun = {0.38f, 0.34f, 0.26f, 1},
+                          .shade = {0.68f, 0.66f, 0.72f, 1}};
 
 }  // namespace
 
@@ -24,6 +27,7 @@ Camera& AddHeroStand(HomeManager& home) {
   home.heroPos = stage.AddChild("Stand", kUp * kPedestalHeight);
   Object& pedestal = AddModel(*home.heroPos, "props/hero_stand");
   pedestal.SetLocalPosition(kDown * kPedestalHeight);
+  pedestal.SetLocalRotation(Euler(0, 40, 0));
   pedestal.SetLocalScale(Vec3(kPedestalScale));
   pedestal.Require("top").Add<BlobShadow>(1.1f, 0);
 
@@ -33,6 +37,7 @@ Camera& AddHeroStand(HomeManager& home) {
   Camera& camera = eye.Add<Camera>();
   camera.fieldOfView = kFieldOfView;
   camera.subject = stage;
+  camera.subjectLighting = kRoomLight;
   return camera;
 }
 
@@ -41,6 +46,10 @@ ui::Node AddHeroView(ui::Node parent, const HomeScene& scene) {
   view->Add<ModelView>(scene.heroCamera);
   view->Add<RotaObject>().baseHero = scene.home.heroPos;
   return view;
+}
+
+void AddHeroOnRug(ui::Node screen, const HomeScene& scene) {
+  AddHeroView(screen, scene).Between({0.2f, 0}, {0.8f, 0.91f});
 }
 
 }  // namespace windup

@@ -5,6 +5,8 @@
 namespace windup {
 
 Camera& AddHeroStand(HomeManager& home);
+// A hero view that stays on the playroom's rug whatever the screen's shape.
+void AddHeroOnRug(ui::Node screen, const HomeScene& scene);
 void AddMainScreen(const HomeScene& scene);
 void AddBalances(const HomeScene& scene);
 // Also fills the shop's `heroShops`.

@@ -77,7 +77,7 @@ void AddMainScreen(const HomeScene& scene) {
   HomeManager& home = scene.home;
   const Node screen = scene.main;
   home.functionPanel = screen;
-  AddHeroView(screen, scene).Size(760, 640).At(Anchor::kCentre, {0, -30});
+  AddHeroOnRug(screen, scene);
   AddProfile(screen, home);
   AddLeaderBoard(screen, home);
   AddHeroButtons(screen, home);

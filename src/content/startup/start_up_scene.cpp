@@ -16,14 +16,20 @@ using namespace ui;
 constexpr float kFormWidth = 460;
 constexpr float kWelcomeMiddle = -265;  // from the screen's middle
 constexpr int kLongestName = 20;
+constexpr Plate kFootShadow{.radius = Plate::kRound,
+                            .top = Rgb(0x2b2233, 0.2f),
+                            .bottom = Rgb(0x2b2233, 0.2f),
+                            .shadow = Rgb(0x2b2233, 0.35f),
+                            .shadowBlur = 12};
 
 void AddWelcome(Node screen) {
   AddToyRoom(screen);
   AddLogo(screen, 600).At(Anchor::kCentre, {kWelcomeMiddle, 205}).Play(Flourish::Kind::Bob);
   const auto addHero = [&](HeroId hero, int team, float size, Vec2 place) {
-    AddImage(screen, kHeroNamesById[hero], TeamPictures(hero, "portrait")[team])
-        .Size(size)
-        .At(Anchor::kCentre, place + Vec2(kWelcomeMiddle, 0));
+    const Node toy =
+        AddBox(screen, kHeroNamesById[hero]).Size(size).At(Anchor::kCentre, place + Vec2(kWelcomeMiddle, 0));
+    AddImage(toy, "Shadow", kFootShadow).Size(size * 0.42f, 20).At(Anchor::kBottom, {-size * 0.02f, size * 0.035f});
+    AddImage(toy, "Portrait", TeamPictures(hero, "portrait")[team]);
   };
   addHero(kScout, 0, 370, {-200, -112});
   addHero(kSoldier, 1, 370, {205, -112});

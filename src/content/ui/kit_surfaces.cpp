@@ -1,4 +1,5 @@
 #include "content/ui/kit.h"
+#include "platform/ui/occluder.h"
 
 namespace windup::ui {
 namespace {
@@ -63,8 +64,9 @@ Node AddImage(Node parent, std::string name, Sprite sprite) {
 Node AddCard(Node parent, std::string name) { return AddImage(parent, std::move(name), kCard).Blocking(); }
 
 Node AddBackdrop(Node parent) {
-  const Node backdrop = AddImage(parent, "Backdrop", Sprite("ui/backdrop")).Floating().Blocking();
-  backdrop.Get<Image>().scaling = Image::Scaling::Cover;
+  const Node backdrop = AddBox(parent, "Backdrop").Floating().Blocking();
+  backdrop->Add<Occluder>();
+  backdrop->Add<Image>(Sprite("ui/backdrop")).scaling = Image::Scaling::Cover;
   return backdrop;
 }
 

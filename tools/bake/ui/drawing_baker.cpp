@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "bake/ui/soft_focus.h"
 #include "bake/ui/sticker.h"
 #include "platform/assets/picture.h"
 
@@ -12,7 +13,6 @@ namespace windup::bake {
 namespace {
 
 constexpr std::string_view kColorStart = "var(--";
-constexpr std::string_view kOutlineStart = "data-outline=\"";
 
 std::string WithPaletteColors(std::string svg, Job& job) {
   for (std::size_t start; (start = svg.find(kColorStart)) != std::string::npos;) {
@@ -26,10 +26,12 @@ std::string WithPaletteColors(std::string svg, Job& job) {
   return svg;
 }
 
-float OutlineOf(const std::string& svg, const Job& job) {
-  const std::size_t start = svg.find(kOutlineStart);
+// 0 if the drawing has no such attribute.
+float NumberOf(std::string_view attribute, const std::string& svg, const Job& job) {
+  const std::string opening = fmt::format("{}=\"", attribute);
+  const std::size_t start = svg.find(opening);
   if (start == std::string::npos) return 0;
-  const std::size_t number = start + kOutlineStart.size();
+  const std::size_t number = start + opening.size();
   return Value{svg.substr(number, svg.find('"', number) - number), job.Source()}.Number();
 }
 
@@ -64,7 +66,8 @@ std::string Encode(const Raster& raster) {
 void BakeDrawing(Job& job) {
   const std::string svg = WithPaletteColors(job.Read(job.Source()), job);
   Raster raster = Rasterise(svg, job);
-  if (const float outline = OutlineOf(svg, job); outline > 0) {
+  if (const int blur = NumberOf("data-blur", svg, job); blur > 0) raster = InSoftFocus(raster, blur);
+  if (const float outline = NumberOf("data-outline", svg, job); outline > 0) {
     raster = AsSticker(raster, outline, job.Colors().Get("ink"));
   }
   job.Emit(job.Name() + std::string(Picture::kExtension), Encode(raster));

@@ -5,7 +5,8 @@
 namespace windup::bake {
 
 // Bakes an SVG drawing of plain shapes to a picture of the size that it declares. `var(--NAME)` is a colour of the
-// palette, and `data-outline="PIXELS"` on the root gives it the finish of a sticker.
+// palette. On the root, `data-outline="PIXELS"` gives it the finish of a sticker, and `data-blur="PIXELS"` a soft
+// focus.
 void BakeDrawing(Job& job);
 
 }  // namespace windup::bake

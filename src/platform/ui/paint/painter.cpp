@@ -49,6 +49,7 @@ const DrawList& Painter::PaintFrame(const std::function<void()>& paint) {
 
 void Painter::PaintOnScreen(const Canvas& canvas, float pixelsPerUnit) {
   output = &list.screen;
+  screenSize = canvas.Size();
   scale = pixelsPerUnit;
   toOutput = Mat4(glm::mat2(pixelsPerUnit));
   PaintCanvas(canvas);
@@ -84,6 +85,14 @@ void Painter::PaintTree(const Object& object, State inherited) {
     if (outOfSight || child.object->Get<Canvas>()) continue;
     PaintTree(*child.object, {child.placement, inherited.tint, inherited.clip});
   }
+}
+
+void Painter::DropWhatIsCovered() {
+  const Vec2 uncovered = screenSize - state.placement.Bounds().Within(state.clip).Size();
+  if (output != &list.screen || state.tint.a < 1 || std::max(uncovered.x, uncovered.y) * scale > 0.5f) return;
+  list.screen.vertices.clear();
+  list.screen.indices.clear();
+  list.insets.clear();
 }
 
 void Painter::DrawInset(Widget& widget) {

@@ -27,6 +27,8 @@ class Painter {
   void DrawGlyph(const Font& font, unsigned glyph, float em, float spread, Vec2 pen, Color color);
   // Leaves the whole rectangle to the renderer.
   void DrawInset(Widget& widget);
+  // Forgets all that is on the screen so far, if the rectangle covers it and is not fading.
+  void DropWhatIsCovered();
 
   // They hold until they are set again.
   void SetCuts(std::vector<Cut> newCuts) { cuts = std::move(newCuts); }
@@ -61,7 +63,8 @@ class Painter {
 
   CanvasTriangles* output = nullptr;
   Mat4 toOutput{1};
-  float scale = 1;  // pixels per canvas unit
+  float scale = 1;     // pixels per canvas unit
+  Vec2 screenSize{0};  // canvas units
   State state;
   std::vector<Cut> cuts;
 };

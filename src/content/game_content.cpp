@@ -15,6 +15,7 @@
 #include "frontend/ads_manager.h"
 #include "platform/physics/physics.h"
 #include "platform/world/scenes.h"
+#include "content/heroes/robot_templates.h"
 
 namespace windup {
 namespace {
@@ -35,7 +36,7 @@ void SetCollisionRules() {
 
 void RegisterContent() {
   SetCollisionRules();
-  for (const std::vector<Template>& family : {HeroTemplates(), BotTemplates(), PickupTemplates()}) {
+  for (const std::vector<Template>& family : {HeroTemplates(), RobotTemplates(), BotTemplates(), PickupTemplates()}) {
     for (const Template& recipe : family) Current<Templates>().Register(recipe);
   }
   Current<Adverts>().looks = AdvertLooks();

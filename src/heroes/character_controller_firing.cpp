@@ -63,10 +63,10 @@ void CharacterControllerM::ReplayShot(const Template& projectile, const char* tr
   Flash(muzzleTPS);
 }
 
-Projectile& CharacterControllerM::ShootAsBot(const Template& projectile, float amount) {
+Projectile& CharacterControllerM::ShootAsBot(const Template& projectile, float amount, int point) {
   PlayShootSound();
   Flash(muzzleTPS);
-  return Launch(projectile, *shootPoints[0], character->IsMine() ? std::optional(amount) : std::nullopt);
+  return Launch(projectile, *shootPoints.at(point), character->IsMine() ? std::optional(amount) : std::nullopt);
 }
 
 Projectile& CharacterControllerM::Launch(const Template& projectile, const Object& point, std::optional<float> amount) {

@@ -85,6 +85,11 @@ class CharacterControllerM : public Component {
   // After a capture; the flag's return is not its concern.
   void ValiBackHome();
 
+  // A robot that has brought the bomb to the target, on every client: it stops there, and then sets it down
+
+  void DeplyBoom();
+  void DeployEndGame();
+
   // The local player's view
 
   void SwitchFPS();
@@ -147,7 +152,7 @@ class CharacterControllerM : public Component {
   // Another player's shot, for the eye and the ear.
   void ReplayShot(const Template& projectile, const char* trigger);
   // A bot's shot, which hurts on the client that drives it.
-  Projectile& ShootAsBot(const Template& projectile, float amount);
+  Projectile& ShootAsBot(const Template& projectile, float amount, int point = 0);
   // From a muzzle toward what the hero aims at. Without an amount it hurts nobody.
   Projectile& Launch(const Template& projectile, const Object& point, std::optional<float> amount = std::nullopt);
   // Switches a melee box on for a while. Each strike hits anew.

@@ -20,8 +20,6 @@ constexpr RemoteCall<arg::Amount> kUpdateHealth{"RPC_UpdateHealth", To::OthersRe
 constexpr float kBeamHealing = 0.15f;  // per frame
 constexpr float kBurnTime = 5;         // seconds
 constexpr float kMedicCallTime = 5;    // seconds
-constexpr float kNumberInterval = 0.5f;
-constexpr float kNumberHeight = 3.2f;
 
 bool ControlsMedicOf(int actor, int team) {
   return std::ranges::any_of(MatchProperties::instance->characters, [=](const Ref<Character>& each) {
@@ -85,9 +83,9 @@ void HealthController::TakeDamage(float damage, std::uint8_t otherCharacterID, b
 void HealthController::ShowDamageNumber(float damage, const Character& attacker) {
   if (attacker.IsLocalPlayer()) attacker.gUIController->ShowHit();
   if (Time::Now() <= nextTimeTextDamage) return;
-  nextTimeTextDamage = Time::Now() + kNumberInterval;
+  nextTimeTextDamage = Time::Now() + numberInterval;
   ArenaManager::instan->textDamageManager->Show("-" + WholeNumberText(damage),
-                                                object->Position() + kUp * kNumberHeight);
+                                                object->Position() + kUp * numberHeight);
   if (attacker.IsLocalPlayer()) Audio::Play(hitSound);
 }
 

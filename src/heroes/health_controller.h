@@ -51,8 +51,10 @@ class HealthController : public Component {
   bool isTakeDamage = false;
 
  protected:
-  // At most twice a second.
   void ShowDamageNumber(float damage, const Character& attacker);
+
+  float numberInterval = 0.5f;  // seconds from one damage number to the next, at least
+  float numberHeight = 3.2f;
 
  private:
   bool IsHero() const;
@@ -65,6 +67,8 @@ class HealthController : public Component {
   void ShowKiller(const Character* killer);
   void FallDown(Character* killer);
   Routine WaitRespawn();
+  Routine WaitRobotRespawn();
+  void ShowBody(bool shown);
   void ShowRespawnCount();
   void TakeUpWeapon();
 

@@ -9,6 +9,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/realtime/realtime.h"
+#include "modes/robots/arena_robots_controller.h"
 
 namespace windup {
 namespace {
@@ -19,6 +20,8 @@ constexpr float kDropRayLift = 0.5f;
 constexpr float kDropRayLength = 10;
 constexpr int kImpostorRespawnTime = 5;  // seconds
 constexpr int kSecondsOnOwnBody = 3;     // before the security cameras take over
+constexpr float kRobotWreckTime = 1;  // seconds
+constexpr float kRobotRespawnPoll = 0.5f;  // seconds
 
 }  // namespace
 
@@ -88,7 +91,7 @@ void HealthController::FallDown(Character* killer) {
 void HealthController::StartWaitRespawn() {
   if (!death) return;
   respawnWait.Stop();
-  respawnWait = StartRoutine(WaitRespawn());
+  respawnWait = StartRoutine(character->isROBOT ? WaitRobotRespawn() : WaitRespawn());
 }
 
 Routine HealthController::WaitRespawn() {
@@ -120,6 +123,21 @@ Routine HealthController::WaitRespawn() {
   Respawn();
 }
 
+// The body comes back with the respawn itself, so that it is never seen standing where it fell.
+Routine HealthController::WaitRobotRespawn() {
+  co_await Seconds(kRobotWreckTime);
+  ShowBody(false);
+  while (!character->IsMine() || !ArenaRobotsController::instan || !ArenaRobotsController::instan->spawnRobot) {
+    co_await Seconds(kRobotRespawnPoll);
+  }
+  Respawn();
+}
+
+void HealthController::ShowBody(bool shown) {
+  character->characterMovement->TPS->SetActive(shown);
+  SetActive(character->shadow, shown);
+}
+
 void HealthController::ShowRespawnCount() {
   GUIController& display = *ArenaManager::instan->gUIController;
   display.CoverRow(*character, timeRespawn);
@@ -129,6 +147,7 @@ void HealthController::ShowRespawnCount() {
 void HealthController::Respawn() {
   if (!death || ArenaManager::instan->endGame) return;
   respawnWait.Stop();
+  if (character->isROBOT) ShowBody(true);
   character->takeDamage->SetActive(true);
   if (character->IsMine()) character->characterRPC_Functions->SendRespawn();
   character->death = death = false;

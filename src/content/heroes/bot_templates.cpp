@@ -8,6 +8,10 @@
 #include "core/layers.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/realtime/transform_stream.h"
+#include "bots/ai_defender_controller.h"
+#include "bots/ai_pay_load_controller.h"
+#include "bots/ai_robot_controller.h"
+#include "modes/robots/arena_robots_controller.h"
 
 namespace windup {
 namespace {
@@ -41,7 +45,10 @@ std::vector<Template> BotTemplates() {
   return {
       BrainTemplate<AIController>("AIController0"),
       BrainTemplate<AICTFController>("AIController1"),
+      BrainTemplate<AIDefenderController>("AIController2"),
+      BrainTemplate<AIPayLoadController>("AIController3"),
       BrainTemplate<AIKothController>("AIController5"),
+      BrainTemplate<AIRobotController>(ArenaRobotsController::kRobotBrain),
   };
 }
 

@@ -34,7 +34,7 @@ Object& AddMapMarkers(const char* mapName) {
     return markers;
   }
   for (const char* name : {"spawn_0", "spawn_1", "bot_spawn_0", "bot_spawn_1", "patrol", "camera", "overview", "flag_0",
-                           "flag_1", "home_0", "home_1", "hill", "plan"}) {
+                           "flag_1", "home_0", "home_1", "hill", "plan", "target", "deploy_camera", "bomb", "tank_door"}) {
     Object& group = markers.AddChild(name);
     for (int place = 0; place < kTeamSize; ++place) group.AddChild("Marker");
   }
@@ -44,15 +44,6 @@ Object& AddMapMarkers(const char* mapName) {
 std::vector<Object*> MarkersNamed(Object& markers, std::string_view name) {
   const Object* group = markers.Find(name);
   return group ? group->Children() : std::vector<Object*>();
-}
-
-Animator& AddDoor(Object& doorway, int team) {
-  Object& leaf = AddModel(doorway, "props/door");
-  leaf.name = "leaf";
-  leaf.SetLayer(kWallLayer);
-  leaf.Add<Collider>(BoxShape{.centre = kUp * 0.5f});
-  PaintTeam(leaf, kTeamColors[team]);
-  return doorway.Add<Animator>("motion/door");
 }
 
 void AddBase(const MatchScene& scene, int team) {
@@ -118,6 +109,15 @@ void BuildMapScene(const char* mapName) {
 }
 
 }  // namespace
+
+Animator& AddDoor(Object& doorway, int team) {
+  Object& leaf = AddModel(doorway, "props/door");
+  leaf.name = "leaf";
+  leaf.SetLayer(kWallLayer);
+  leaf.Add<Collider>(BoxShape{.centre = kUp * 0.5f});
+  PaintTeam(leaf, kTeamColors[team]);
+  return doorway.Add<Animator>("motion/door");
+}
 
 void RegisterMatchScenes() {
   Scenes& scenes = Current<Scenes>();

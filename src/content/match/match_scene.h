@@ -16,6 +16,9 @@ struct MatchScene {
   Object& overlay;
 };
 
+// Fills a doorway marker with a leaf in a team's colour, which opens on the trigger "Open" or "Start".
+Animator& AddDoor(Object& doorway, int team);
+
 // Registers every match scene, and each map as a scene that they add.
 void RegisterMatchScenes();
 

@@ -59,6 +59,8 @@ class ArenaManager : public Component {
   void GetTeamMate();
   void PlayerCharacterTPS();
   void PlayerCharacterFPS();
+  // For a closing scene: that camera takes over the picture and the sound for good.
+  void CutTo(Object& camera);
 
   // Countdown and clock
 
@@ -70,6 +72,8 @@ class ArenaManager : public Component {
   void BeginEndGame();
   // The part of the end that halts every hero and bot.
   void StopPlay();
+  // The play has stopped, and the result is yet to be shown.
+  bool IsInClosingScene() const { return endGame && !endSequenceBegun; }
   void PlayAudioByScore();
   void PlayOutcome(bool won);
   void OnSwitchMaster();
@@ -148,6 +152,8 @@ class ArenaManager : public Component {
   Routine WaitSpawnBot();
   bool IsOwnSlot(int slot) const;
   void FillTeam(int team, int taken, int firstID);
+  void SpawnMachine();
+  void DriveBot(AIControllerBase& bot);
   void ShowSecurityCamera(int index);
 
   Routine WaitBattleCountDown();

@@ -1,6 +1,6 @@
 #include "core/match/arena_manager.h"
 #include "heroes/cameras/camera_controller.h"
-#include "heroes/character.h"
+#include "heroes/hero.h"
 #include "heroes/hud/gui_controller.h"
 
 namespace windup {
@@ -38,6 +38,13 @@ void ArenaManager::PlayerCharacterFPS() {
   cams->SetActive(false);
   cameraController->freeCamera = false;
   gUIController->roateTPS->SetActive(false);
+}
+
+void ArenaManager::CutTo(Object& camera) {
+  for (const Ref<Object>& view : {camFPS, camOverview, cams}) view->SetActive(false);
+  if (playerCharacter) playerCharacter->characterController->SwitchTPS();
+  camera.SetActive(true);
+  audioListener->AttachTo(camera);
 }
 
 }  // namespace windup

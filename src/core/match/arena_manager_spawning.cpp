@@ -10,6 +10,7 @@
 #include "heroes/hero.h"
 #include "heroes/hud/gui_controller.h"
 #include "platform/realtime/realtime.h"
+#include "modes/robots/arena_robots_controller.h"
 
 namespace windup {
 namespace {
@@ -17,6 +18,7 @@ namespace {
 constexpr float kSpawnScatter = 0.1f;
 constexpr float kLongestWaitForHeroes = 25;  // seconds
 constexpr PerTeam<int> kFirstBotID = {20, 25};
+constexpr int kFirstRobotID = 40;
 
 void WearSavedOutfit(Character& hero) {
   for (const std::string& itemID : GameManagerAll::instan->user.heroEquipments.equipments[hero.heroName]) {
@@ -102,6 +104,7 @@ void ArenaManager::SpawnBot() {
     FillTeam(kRedTeam, reds, kFirstBotID[kRedTeam] + Current<Realtime>().PlayerCount());
     if (gameMode != ArenaMode::Robots) FillTeam(kBlueTeam, blues, kFirstBotID[kBlueTeam] + blues);
   }
+  if (gameMode == ArenaMode::Robots) SpawnMachine();
 }
 
 // The clients take the slots in turn, so that the bots' work is spread over the room.
@@ -114,9 +117,22 @@ void ArenaManager::FillTeam(int team, int taken, int firstID) {
   for (int slot = 0; slot < kTeamSize - taken; ++slot) {
     if (!IsOwnSlot(slot)) continue;
     const Object& point = trasformAITeams[team]->Child(taken + slot);
-    aiMineSpawns.emplace_back(CreateBot(brain, Random::Pick(heroes), point, team, slot, firstID + slot));
-    if (startedGame) aiMineSpawns.back()->StartBattle();
+    DriveBot(CreateBot(brain, Random::Pick(heroes), point, team, slot, firstID + slot));
   }
+}
+
+void ArenaManager::SpawnMachine() {
+  for (int slot = 0; slot < kTeamSize; ++slot) {
+    if (!IsOwnSlot(slot)) continue;
+    const Template& robot = Random::Pick(ArenaRobotsController::instan->allRobots);
+    const Object& point = tranformTeams[kBlueTeam]->Child(slot);
+    DriveBot(CreateBot(ArenaRobotsController::kRobotBrain, robot, point, kBlueTeam, slot, kFirstRobotID + slot));
+  }
+}
+
+void ArenaManager::DriveBot(AIControllerBase& bot) {
+  aiMineSpawns.emplace_back(bot);
+  if (startedGame) bot.StartBattle();
 }
 
 AIControllerBase& ArenaManager::CreateBot(std::string_view brain, const Template& hero, const Object& place, int team,

@@ -5,6 +5,8 @@
 #include "core/net/call_arguments.h"
 #include "modes/flags/arena_ctf_controller.h"
 #include "modes/hill/koth_manager.h"
+#include "modes/payload/arena_payload_manager.h"
+#include "modes/robots/arena_robots_controller.h"
 
 namespace windup {
 namespace {
@@ -25,6 +27,14 @@ constexpr RemoteCall<arg::Team, int> kSetTime{"RPC_SetTime", To::Others, From::M
 constexpr RemoteCall<> kEmptyPoint{"RPC_EmptyPoint", To::Others, From::Master};
 constexpr RemoteCall<> kKothEndGame{"RPC_KothEndGame", To::Others, From::Master};
 
+constexpr RemoteCall<> kDeployPayload{"RPC_DeployPayload", To::Others, From::Master};
+
+constexpr RemoteCall<> kStartTimeLine{"RPC_StartTimeLine", To::Others, From::Master};
+constexpr RemoteCall<bool> kSetSatrtBoom{"RPC_SetSatrtBoom", To::Others, From::Master};
+constexpr RemoteCall<bool> kSetSpawnBot{"RPC_SetSpawnBot", To::Others, From::Master};
+constexpr RemoteCall<> kStartTank{"RPC_StartTank", To::Others, From::Master};
+constexpr RemoteCall<> kTankGo{"RPC_TankGo", To::Others, From::Master};
+
 }  // namespace
 
 void ArenaRPC_Functions::OnCreate() {
@@ -39,6 +49,8 @@ void ArenaRPC_Functions::OnCreate() {
   netView->On(kPlayAudio, this, [](int clip) { ArenaManager::instan->PlayAudio(clip); });
   BindFlags();
   BindHill();
+  BindPayload();
+  BindRobots();
 }
 
 void ArenaRPC_Functions::BindFlags() {
@@ -59,6 +71,31 @@ void ArenaRPC_Functions::BindHill() {
   });
   netView->On(kKothEndGame, this, [] {
     if (KothManager::instan) KothManager::instan->EndGame();
+  });
+}
+
+void ArenaRPC_Functions::BindPayload() {
+  netView->On(kDeployPayload, this, [] {
+    if (ArenaPayloadManager::instan) ArenaPayloadManager::instan->Deploy();
+  });
+}
+
+void ArenaRPC_Functions::BindRobots() {
+  using Robots = ArenaRobotsController;
+  netView->On(kStartTimeLine, this, [] {
+    if (Robots::instan) Robots::instan->StartBoom();
+  });
+  netView->On(kSetSatrtBoom, this, [](bool state) {
+    if (Robots::instan) Robots::instan->startBomb = state;
+  });
+  netView->On(kSetSpawnBot, this, [](bool state) {
+    if (Robots::instan) Robots::instan->spawnRobot = state;
+  });
+  netView->On(kStartTank, this, [] {
+    if (Robots::instan) Robots::instan->StartTank();
+  });
+  netView->On(kTankGo, this, [] {
+    if (Robots::instan) Robots::instan->TankGo();
   });
 }
 
@@ -85,5 +122,13 @@ void ArenaRPC_Functions::SendOnAValiDone(int team) { netView->Send(kOnAValiDone,
 void ArenaRPC_Functions::SendSetTime(std::uint8_t team, int time) { netView->Send(kSetTime, team, time); }
 void ArenaRPC_Functions::SendInitEmptyPoint() { netView->Send(kEmptyPoint); }
 void ArenaRPC_Functions::SendKothEndGame() { netView->Send(kKothEndGame); }
+
+void ArenaRPC_Functions::SendDeployPayload() { netView->Send(kDeployPayload); }
+
+void ArenaRPC_Functions::SendStartTimeLine() { netView->Send(kStartTimeLine); }
+void ArenaRPC_Functions::SendSetSatrtBoom(bool state) { netView->Send(kSetSatrtBoom, state); }
+void ArenaRPC_Functions::SendSetSpawnBot(bool state) { netView->Send(kSetSpawnBot, state); }
+void ArenaRPC_Functions::SendStartTank() { netView->Send(kStartTank); }
+void ArenaRPC_Functions::SendTankGo() { netView->Send(kTankGo); }
 
 }  // namespace windup

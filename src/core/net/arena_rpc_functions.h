@@ -28,12 +28,22 @@ class ArenaRPC_Functions : public Component {
   void SendInitEmptyPoint();
   void SendKothEndGame();
 
+  void SendDeployPayload();
+
+  void SendStartTimeLine();
+  void SendSetSatrtBoom(bool state);
+  void SendSetSpawnBot(bool state);
+  void SendStartTank();
+  void SendTankGo();
+
   Ref<NetView> netView;
 
  private:
   // A mode's calls do nothing in a scene without its rule object.
   void BindFlags();
   void BindHill();
+  void BindPayload();
+  void BindRobots();
 };
 
 }  // namespace windup

@@ -36,6 +36,8 @@ constexpr RemoteCall<> kStartWaitRespawn{"RPC_StartWaitRespawn", To::Others, Fro
 constexpr RemoteCall<> kRespawn{"RPC_Respawn", To::Others, From::Owner};
 
 constexpr RemoteCall<> kValiBackHome{"RPC_ValiBackHome", To::Others, From::Master};
+constexpr RemoteCall<> kDeployBoom{"RPC_DeployBoom", To::Others, From::Owner};
+constexpr RemoteCall<> kDeployBoomEndGame{"RPC_DeployBoomEndGame", To::Others, From::Owner};
 
 // Player ids below this belong to the room's members.
 constexpr int kFirstComputerID = 10;
@@ -104,7 +106,11 @@ void CharacterRPC_Functions::BindHealth() {
 }
 
 void CharacterRPC_Functions::BindObjectives() {
-  character->netView->On(kValiBackHome, character->characterController.Get(), &CharacterControllerM::ValiBackHome);
+  NetView& view = *character->netView;
+  CharacterControllerM* controller = character->characterController.Get();
+  view.On(kValiBackHome, controller, &CharacterControllerM::ValiBackHome);
+  view.On(kDeployBoom, controller, &CharacterControllerM::DeplyBoom);
+  view.On(kDeployBoomEndGame, controller, &CharacterControllerM::DeployEndGame);
 }
 
 void CharacterRPC_Functions::SendSetInfor(std::uint8_t team, const std::string& name, std::uint8_t id) {
@@ -138,5 +144,7 @@ void CharacterRPC_Functions::SendStartWaitRespawn() { character->netView->Send(k
 void CharacterRPC_Functions::SendRespawn() { character->netView->Send(kRespawn); }
 
 void CharacterRPC_Functions::SendValiBackHome() { character->netView->Send(kValiBackHome); }
+void CharacterRPC_Functions::SendDeployGame() { character->netView->Send(kDeployBoom); }
+void CharacterRPC_Functions::SendDeployBoomEndGame() { character->netView->Send(kDeployBoomEndGame); }
 
 }  // namespace windup

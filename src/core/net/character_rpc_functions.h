@@ -40,6 +40,8 @@ class CharacterRPC_Functions : public Component {
   void SendRespawn();
 
   void SendValiBackHome();
+  void SendDeployGame();
+  void SendDeployBoomEndGame();
 
  private:
   void BindIdentity();

@@ -4,6 +4,7 @@
 #include "content/heroes/bot_templates.h"
 #include "content/heroes/hero_templates.h"
 #include "content/heroes/pickup_templates.h"
+#include "content/heroes/robot_templates.h"
 #include "content/home/home_scene.h"
 #include "content/match/match_scene.h"
 #include "content/medals/medal_scene.h"
@@ -15,7 +16,6 @@
 #include "frontend/ads_manager.h"
 #include "platform/physics/physics.h"
 #include "platform/world/scenes.h"
-#include "content/heroes/robot_templates.h"
 
 namespace windup {
 namespace {

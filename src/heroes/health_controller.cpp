@@ -84,8 +84,7 @@ void HealthController::ShowDamageNumber(float damage, const Character& attacker)
   if (attacker.IsLocalPlayer()) attacker.gUIController->ShowHit();
   if (Time::Now() <= nextTimeTextDamage) return;
   nextTimeTextDamage = Time::Now() + numberInterval;
-  ArenaManager::instan->textDamageManager->Show("-" + WholeNumberText(damage),
-                                                object->Position() + kUp * numberHeight);
+  ArenaManager::instan->textDamageManager->Show("-" + WholeNumberText(damage), object->Position() + kUp * numberHeight);
   if (attacker.IsLocalPlayer()) Audio::Play(hitSound);
 }
 

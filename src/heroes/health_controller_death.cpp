@@ -5,11 +5,11 @@
 #include "heroes/hero.h"
 #include "heroes/hud/gui_controller.h"
 #include "heroes/visuals/ragdoll.h"
+#include "modes/robots/arena_robots_controller.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/realtime/realtime.h"
-#include "modes/robots/arena_robots_controller.h"
 
 namespace windup {
 namespace {
@@ -18,9 +18,9 @@ namespace {
 constexpr std::array<const char*, 4> kDrops = {"Items/Medkit", "Items/Ammo", nullptr, nullptr};
 constexpr float kDropRayLift = 0.5f;
 constexpr float kDropRayLength = 10;
-constexpr int kImpostorRespawnTime = 5;  // seconds
-constexpr int kSecondsOnOwnBody = 3;     // before the security cameras take over
-constexpr float kRobotWreckTime = 1;  // seconds
+constexpr int kImpostorRespawnTime = 5;    // seconds
+constexpr int kSecondsOnOwnBody = 3;       // before the security cameras take over
+constexpr float kRobotWreckTime = 1;       // seconds
 constexpr float kRobotRespawnPoll = 0.5f;  // seconds
 
 }  // namespace

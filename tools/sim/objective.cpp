@@ -1,5 +1,6 @@
 #include "sim/objective.h"
 
+#include "bots/ai_robot_controller.h"
 #include "core/match/arena_manager.h"
 #include "core/match/match_properties.h"
 #include "modes/flags/arena_ctf_controller.h"
@@ -8,7 +9,6 @@
 #include "modes/rail/coasterfollower_adv.h"
 #include "modes/robots/arena_robots_controller.h"
 #include "modes/robots/bomb_robots_controller.h"
-#include "bots/ai_robot_controller.h"
 
 namespace windup {
 

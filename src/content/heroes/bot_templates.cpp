@@ -2,16 +2,16 @@
 
 #include "bots/ai_controller.h"
 #include "bots/ai_ctf_controller.h"
+#include "bots/ai_defender_controller.h"
 #include "bots/ai_koth_controller.h"
+#include "bots/ai_pay_load_controller.h"
+#include "bots/ai_robot_controller.h"
 #include "bots/bot_movement.h"
 #include "bots/field_of_view.h"
 #include "core/layers.h"
+#include "modes/robots/arena_robots_controller.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/realtime/transform_stream.h"
-#include "bots/ai_defender_controller.h"
-#include "bots/ai_pay_load_controller.h"
-#include "bots/ai_robot_controller.h"
-#include "modes/robots/arena_robots_controller.h"
 
 namespace windup {
 namespace {

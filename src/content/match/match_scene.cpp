@@ -33,8 +33,9 @@ Object& AddMapMarkers(const char* mapName) {
     AddMarkers(markers, *map);
     return markers;
   }
-  for (const char* name : {"spawn_0", "spawn_1", "bot_spawn_0", "bot_spawn_1", "patrol", "camera", "overview", "flag_0",
-                           "flag_1", "home_0", "home_1", "hill", "plan", "target", "deploy_camera", "bomb", "tank_door"}) {
+  for (const char* name :
+       {"spawn_0", "spawn_1", "bot_spawn_0", "bot_spawn_1", "patrol", "camera", "overview", "flag_0", "flag_1",
+        "home_0", "home_1", "hill", "plan", "target", "deploy_camera", "bomb", "tank_door"}) {
     Object& group = markers.AddChild(name);
     for (int place = 0; place < kTeamSize; ++place) group.AddChild("Marker");
   }

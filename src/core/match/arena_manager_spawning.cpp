@@ -9,8 +9,8 @@
 #include "heroes/cameras/camera_controller.h"
 #include "heroes/hero.h"
 #include "heroes/hud/gui_controller.h"
-#include "platform/realtime/realtime.h"
 #include "modes/robots/arena_robots_controller.h"
+#include "platform/realtime/realtime.h"
 
 namespace windup {
 namespace {

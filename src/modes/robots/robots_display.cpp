@@ -22,9 +22,7 @@ float WayLeft() {
 
 void RobotsDisplay::OnStart() { wholeWay = std::max(WayLeft(), 1.f); }
 
-void RobotsDisplay::OnUpdate() {
-  ArenaRobotsController::instan->tank->started ? ShowTank() : ShowBomb();
-}
+void RobotsDisplay::OnUpdate() { ArenaRobotsController::instan->tank->started ? ShowTank() : ShowBomb(); }
 
 void RobotsDisplay::ShowBomb() {
   const ArenaRobotsController& rules = *ArenaRobotsController::instan;

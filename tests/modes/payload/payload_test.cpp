@@ -1,0 +1,111 @@
+#include "modes/payload/arena_payload_manager.h"
+#include "modes/payload/bomb_cart_controller.h"
+#include "modes/rail/coasterfollower_adv.h"
+#include "platform/audio/mixer.h"
+#include "platform/render/camera.h"
+#include "platform/ui/text.h"
+#include "support/match_test.h"
+#include "support/shots.h"
+
+namespace windup::test {
+namespace {
+
+constexpr int kScene = kFirstMatchScene + 3;
+constexpr float kScanTime = 1.5f;  // seconds in which a move has spread and been scanned
+
+class Payload : public MatchTest {
+ protected:
+  static ArenaPayloadManager& Rules() { return *ArenaPayloadManager::instan; }
+  static CoasterfollowerAdv& Follower() { return *Rules().coasterfollowerAdv; }
+  static Object& Cart() { return *Rules().bomb; }
+  static float Pushers() { return Follower().speedFactor / Cart().Get<BombCartController>()->speedBase; }
+
+  void StandByCart(int player) {
+    Place(player, Cart().ToWorld({player % 2 ? 3.5f : -3.5f, 0.5f, 5.f - 2 * (player / 2)}));
+  }
+  // On the master client: the last point of the track that is at least so far from the target.
+  static void PutCartBeforeTarget(float distance) {
+    const auto isFar = [=](Vec3 point) { return Distance(point, Rules().targetBomb->Position()) >= distance; };
+    Cart().SetPosition(*std::find_if(Follower().positions.rbegin(), Follower().positions.rend(), isFar));
+    Follower().SetNew();
+  }
+};
+
+TEST_F(Payload, UpToThreeAttackersPushAndOneSeenDefenderHolds) {
+  Fight({{kScout, kBlueTeam}, {kScout, kBlueTeam}, {kScout, kBlueTeam}, {kScout, kBlueTeam}, {kSpy, kRedTeam}}, kScene);
+  const auto pushersWith = [&](std::initializer_list<int> players) {
+    for (const int player : players) StandByCart(player);
+    game.Run(kScanTime);
+    return Pushers();
+  };
+  EXPECT_EQ(pushersWith({}), 0);
+  EXPECT_FLOAT_EQ(pushersWith({0}), 1);
+  EXPECT_FLOAT_EQ(pushersWith({0, 1}), 2);
+  EXPECT_FLOAT_EQ(pushersWith({0, 1, 2, 3}), 3);
+  EXPECT_EQ(pushersWith({0, 1, 2, 3, 4}), 0);
+
+  const Vec3 held = Cart().Position();
+  game.Run(1);
+  EXPECT_EQ(Cart().Position(), held);
+  EXPECT_LT(Distance(As(4).object->Position(), held), 8);
+  EXPECT_LT(Distance(Cart().Position(), held), 0.1f);
+  As(4).characterController->Ultimate();
+  As(0);
+  EXPECT_GT(pushersWith({}), 0) << "a cloaked Spy holds nothing";
+}
+
+TEST_F(Payload, TheDeployStopsThePlayAndBlueWinsFiveSecondsLaterEverywhere) {
+  Fight({{kSoldier, kBlueTeam}, {kHeavy, kRedTeam}}, kScene);
+  PutCartBeforeTarget(13);
+  game.Run(0.1f);
+  Place(0, Cart().ToWorld({-3, 0.5f, -5}));
+  AimAt(0, Cart().Position() + kUp * 3.f);
+  game.Run(1);
+  SaveShot(game[0].runtime, "mode_payload");
+  ASSERT_TRUE(game.RunUntil([] { return Rules().deployed; }, 5));
+  EXPECT_NEAR(Distance(Cart().Position(), Rules().targetBomb->Position()), 9.95f, 0.05f);
+
+  game.Run(3);
+  SaveShot(game[0].runtime, "mode_payload_deploy");
+  game.Run(1.8f);
+  for (const int player : {0, 1}) {
+    As(player);
+    EXPECT_TRUE(Arena().IsInClosingScene());
+    EXPECT_TRUE(Camera::Main()->object->IsInside(*Rules().camDeploy));
+    EXPECT_LT(Distance(Cart().Position(), Rules().targetBomb->Position()), 4);
+  }
+  game.Run(0.9f);
+  SaveShot(game[0].runtime, "mode_payload_explosion");
+  for (const int player : {0, 1}) {
+    As(player);
+    EXPECT_EQ(Display().txtResult->text, player == 0 ? "Victory" : "Defeated");
+    EXPECT_TRUE(Current<Mixer>().IsPlaying(player == 0 ? Arena().victory : Arena().lose));
+  }
+
+  // The blast's shake passes, and leaves the camera as it was.
+  const Object& lens = *Camera::Main()->object;
+  EXPECT_GT(glm::length(lens.LocalPosition()), 0.01f);
+  game.Run(1);
+  EXPECT_LT(glm::length(lens.LocalPosition()), 0.001f);
+  EXPECT_LT(glm::length(EulerAngles(lens.LocalRotation())), 0.01f);
+}
+
+TEST_F(Payload, ANewMasterMovesTheCartOnFromWhereItStands) {
+  Fight({{kHeavy, kRedTeam}, {kScout, kBlueTeam}}, kScene);
+  PutCartBeforeTarget(50);
+  game.Run(1);
+  const Vec3 left = Cart().Position();
+  Arena().LeaveRoom();
+  game.Run(1);
+
+  As(1);
+  EXPECT_LT(Distance(Cart().Position(), left), 1);
+  const float progress = Follower().Progress();
+  StandByCart(1);
+  game.Run(4);
+  EXPECT_GT(Follower().Progress(), progress);
+  EXPECT_LT(Distance(Cart().Position(), left), 8);
+}
+
+}  // namespace
+}  // namespace windup::test

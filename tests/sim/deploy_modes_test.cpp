@@ -22,8 +22,7 @@ std::string WinnerOf(const Json& report) {
 }
 
 TEST(PayloadMatches, BotsPushTheCartAndRedWinsByTheClock) {
-  for (const SimulationPlan room : {SimulationPlan{.clients = 1}, SimulationPlan{.clients = 3, .masterLeavesAt = 40}}) {
-    SimulationPlan plan = room;
+  for (SimulationPlan plan : {SimulationPlan{.clients = 1}, SimulationPlan{.clients = 3, .masterLeavesAt = 40}}) {
     plan.scene = kFirstMatchScene + 3;
     plan.playground.titleChanges = R"({"match_time_3": 45})";
     const Json report = Simulate(plan);
@@ -34,8 +33,7 @@ TEST(PayloadMatches, BotsPushTheCartAndRedWinsByTheClock) {
 }
 
 TEST(RobotsMatches, BotsFightOverTheBombAndTheMatchEndsAlikeForAll) {
-  for (const SimulationPlan room : {SimulationPlan{.clients = 1}, SimulationPlan{.clients = 3, .masterLeavesAt = 60}}) {
-    SimulationPlan plan = room;
+  for (SimulationPlan plan : {SimulationPlan{.clients = 1}, SimulationPlan{.clients = 3, .masterLeavesAt = 60}}) {
     plan.scene = kFirstMatchScene + 2;
     plan.playground.titleChanges = R"({"match_time_2": 90})";
     const Json report = Simulate(plan);

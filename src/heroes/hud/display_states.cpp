@@ -1,5 +1,6 @@
 #include "heroes/hud/display_states.h"
 
+#include "core/match/arena_manager.h"
 #include "heroes/hero.h"
 #include "heroes/hud/gui_controller.h"
 #include "platform/ui/control_group.h"
@@ -26,7 +27,7 @@ void DisplayStates::OnLateUpdate() {
   if (!display.character) return;
   const Character& hero = *display.character;
   const bool editing = display.customControlPanel->IsActive();
-  const bool ended = display.txtResult->object->IsActive();
+  const bool ended = display.txtResult->object->IsActive() || ArenaManager::instan->IsInClosingScene();
   const bool watching = !editing && (hero.death || hero.characterController->dancing);
 
   Show(whileAlive, !hero.death);

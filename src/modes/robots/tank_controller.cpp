@@ -44,6 +44,7 @@ Routine TankController::WaitForArrival() {
 void TankController::Deploy() {
   if (!object->IsActive() || std::exchange(deployed, true)) return;
   coasterfollowerAdv->canMove = false;
+  healthController->HeadUI->SetActive(false);
   ArenaRobotsController::instan->DeployToEndGame(kFuseTime);
   StartRoutine(AnimateDeploy());
 }

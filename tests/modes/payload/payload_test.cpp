@@ -20,8 +20,10 @@ class Payload : public MatchTest {
   static Object& Cart() { return *Rules().bomb; }
   static float Pushers() { return Follower().speedFactor / Cart().Get<BombCartController>()->speedBase; }
 
+  // Each in a lane of its own.
   void StandByCart(int player) {
-    Place(player, Cart().ToWorld({player % 2 ? 3.5f : -3.5f, 0.5f, 5.f - 2 * (player / 2)}));
+    const float side = player / 2 == 1 ? 5.6f : 3.2f;
+    Place(player, Cart().ToWorld({player % 2 ? side : -side, 0.5f, player < 4 ? 4.f : -2.f}));
   }
   // On the master client: the last point of the track that is at least so far from the target.
   static void PutCartBeforeTarget(float distance) {
@@ -58,10 +60,11 @@ TEST_F(Payload, TheDeployStopsThePlayAndBlueWinsFiveSecondsLaterEverywhere) {
   Fight({{kSoldier, kBlueTeam}, {kHeavy, kRedTeam}}, kScene);
   PutCartBeforeTarget(13);
   game.Run(0.1f);
-  Place(0, Cart().ToWorld({-3, 0.5f, -5}));
+  Place(0, Cart().ToWorld({-5, 0.5f, -10}));
   AimAt(0, Cart().Position() + kUp * 3.f);
   game.Run(1);
   SaveShot(game[0].runtime, "mode_payload");
+  StandByCart(0);
   ASSERT_TRUE(game.RunUntil([] { return Rules().deployed; }, 5));
   EXPECT_NEAR(Distance(Cart().Position(), Rules().targetBomb->Position()), 9.95f, 0.05f);
 
@@ -74,7 +77,7 @@ TEST_F(Payload, TheDeployStopsThePlayAndBlueWinsFiveSecondsLaterEverywhere) {
     EXPECT_TRUE(Camera::Main()->object->IsInside(*Rules().camDeploy));
     EXPECT_LT(Distance(Cart().Position(), Rules().targetBomb->Position()), 4);
   }
-  game.Run(0.9f);
+  game.Run(0.55f);
   SaveShot(game[0].runtime, "mode_payload_explosion");
   for (const int player : {0, 1}) {
     As(player);
@@ -84,7 +87,7 @@ TEST_F(Payload, TheDeployStopsThePlayAndBlueWinsFiveSecondsLaterEverywhere) {
 
   // The blast's shake passes, and leaves the camera as it was.
   const Object& lens = *Camera::Main()->object;
-  EXPECT_GT(glm::length(lens.LocalPosition()), 0.01f);
+  EXPECT_TRUE(game.RunUntil([&] { return glm::length(lens.LocalPosition()) > 0.01f; }, 0.1f));
   game.Run(1);
   EXPECT_LT(glm::length(lens.LocalPosition()), 0.001f);
   EXPECT_LT(glm::length(EulerAngles(lens.LocalRotation())), 0.01f);

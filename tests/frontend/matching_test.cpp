@@ -73,6 +73,21 @@ TEST_F(Matching, WithoutTheServerItAsksToRetryAndThenPlaysOffline) {
   EXPECT_TRUE(NetOf(ann).IsOffline());
 }
 
+TEST_F(Matching, AServerThatFallsSilentLeavesNobodyWaitingForEver) {
+  Visitor& ann = Arrive("Annie");
+  Visitor& bob = Arrive("Bobby");
+  Host(ann);
+  Join(bob);
+  StartRoom({&ann, &bob});
+  for (Visitor* visitor : {&ann, &bob}) visitor->player.line->SetConditions({.cut = true});
+  game.Run(protocol::kLinkTimeout + 5);
+
+  // The owner had begun to load; a match without its room sends her back to the main screen.
+  EXPECT_TRUE(ann.hands.CanPress("Play"));
+  Tap(bob, {"Disconnected/OK"});
+  EXPECT_TRUE(bob.hands.CanPress("Reconnect"));
+}
+
 TEST_F(Matching, WhenTheOwnerCancelsTheGuestPlaysOnWithAllTheBots) {
   Visitor& ann = Arrive("Annie");
   Visitor& bob = Arrive("Bobby");

@@ -86,6 +86,7 @@ void LoginManager::OnpenLoginPanel() {
 }
 
 void LoginManager::ShowLoginForm() {
+  Log::Info("Asking the player to sign in");
   OnpenLoginPanel();
   loginHidePanel->SetActive(false);
   registerHidePanel->SetActive(false);

@@ -15,8 +15,8 @@ namespace {
 
 constexpr int kMostTriangles = 40'000;
 constexpr int kMostDrawCalls = 200;
-constexpr int kLongestLoad = 1000;    // milliseconds
-constexpr int kHitch = 50;            // milliseconds
+constexpr int kLongestLoad = 1000;  // milliseconds
+constexpr int kHitch = 50;          // milliseconds
 constexpr float kFightSeconds = 15;
 
 void ReportRate(std::string_view name, const FrameTally& tally) {

@@ -25,8 +25,8 @@ constexpr std::pair<int, HeroId> kFights[] = {{0, kPyro},    {1, kSniper},  {2, 
 std::vector<Part> AllParts() {
   std::vector<Part> parts;
   for (const auto& fight : kFights) {
-    parts.push_back({fmt::format("fight{}", fight.first),
-                     [fight] { MeasureFight(kFirstMatchScene + fight.first, fight.second); }});
+    parts.push_back(
+        {fmt::format("fight{}", fight.first), [fight] { MeasureFight(kFirstMatchScene + fight.first, fight.second); }});
   }
   parts.insert(parts.end(), {{"firsts", MeasureFirstUses},
                              {"menus", MeasureMenus},

@@ -22,6 +22,20 @@ struct Walking : MatchTest {
   Lane lane;
 };
 
+TEST_F(Walking, TwoPlayersOnOneSpotStayThereAndCanWalkApart) {
+  Stand({kScout, kScout});
+  // Each arrives before the other has heard of it, and so sees the other come up from behind.
+  for (const int player : {0, 1}) Place(player, lane.start + lane.direction * (2.f * player));
+  game.Run(0.6f);
+  const Vec3 spot = lane.start + lane.direction * 4.f;
+  for (const int player : {0, 1}) Place(player, spot);
+  game.Run(1.5f);
+  EXPECT_LT(Distance(Hero(0).object->Position(), spot), 2);
+  Hold(Key::W);
+  game.Run(0.5f);
+  EXPECT_GT(Distance(Hero(0).object->Position(), Hero(1).object->Position()), 4);
+}
+
 TEST_F(Walking, OthersSeeAHeroRunEvenlyAndAimWhereItLooks) {
   Stand({kScout, kScout});
   const float speed = Hero(0).characterConfig.speed;

@@ -31,7 +31,7 @@ constexpr float kBombRadius = 0.75f * kBombScale;
 constexpr float kBombReach = 2.5f;
 
 constexpr int kTankView = 21;
-constexpr int kTankHealth = 6500;
+constexpr int kTankHealth = 5000;
 constexpr float kTankSpeed = 0.035f;  // units per physics step
 constexpr Vec3 kTankSize{6.6f, 5.6f, 10};
 constexpr Vec3 kTankCentre{0, 2.8f, 1};

@@ -46,13 +46,17 @@ void CharacterMover::Move(Vec3 offset) {
   if (foot != object->Position()) object->SetPosition(foot);
 }
 
-// The pushes are swept too, so that it is never pushed through a wall.
+// The pushes are swept too, so that it is never pushed through a wall. Another mover blocks but does not push: over the
+// network each of two sees the other a little behind itself, and they would drive each other on for ever.
 void CharacterMover::LeaveOverlaps() {
   ColliderIndex& index = Current<PhysicsWorld>().index;
+  const auto pushes = [isSolid = Solids()](const Collider& other) {
+    return isSolid(other) && !dynamic_cast<const CharacterMover*>(&other);
+  };
   for (int push = 0; push < kMostPushes; ++push) {
     const Probe capsule = Capsule();
     Overlap deepest{kZero, kSkin / 4};
-    for (const Volume* volume : index.Around(capsule, Solids())) {
+    for (const Volume* volume : index.Around(capsule, pushes)) {
       const auto overlap = FindOverlap(capsule, *volume);
       if (overlap && overlap->depth > deepest.depth) deepest = *overlap;
     }

@@ -143,7 +143,7 @@ TEST_F(Robots, TheCarrierAtTheTargetLosesTheMatch) {
   SaveShot(game[0].runtime, "mode_robots_bomb_deploy");
   OnBoth([] { EXPECT_EQ(Time::Scale(), 0.75f); });
   ExpectResult("");
-  game.Run(4.2f);
+  game.Run(3.9f);
   SaveShot(game[0].runtime, "mode_robots_explosion");
   OnBoth([] { EXPECT_EQ(Time::Scale(), 1); });
   ExpectResult("Defeated");

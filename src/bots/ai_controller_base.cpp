@@ -32,6 +32,8 @@ void AIControllerBase::CreateCharacter(const Template& hero, std::uint8_t index,
                                        int viewID) {
   character = Current<Realtime>().Create(hero.path, object->Position(), object->Rotation()).Get<Character>();
   character->SetInfor(team, DrawFreeName(), id);
+  // The board turns away a hero whose id is taken.
+  if (character->object->IsDoomed()) return Current<Realtime>().Destroy(*object);
   character->SetParentAndSkin(index, team, viewID);
   MaybeWear("helmet", character->heroName + "2");
   MaybeWear("misc", character->heroName + "3");
@@ -130,19 +132,20 @@ void AIControllerBase::OnSwitchMaster() {
   Log::Info("Taking over a {}", character->heroName);
   SetDriven(true);
   agent->stoppingDistance = kStoppingShare * character->distanceActtack;
-  Behave(ResumeAfterTakeOver());
+  character->StandStill();
+  character->characterRPC_Functions->SendAttackAnimator(false);
+  StartRoutine(ResumeAfterTakeOver());
 }
 
 Routine AIControllerBase::ResumeAfterTakeOver() {
-  // Its last driver may have left it firing.
-  character->characterController->FinishFire();
-  character->BodyAnimator().SetBool("Shoot", false);
-  character->characterRPC_Functions->SendAttackAnimator(false);
-
   co_await Until([] { return ArenaManager::instan->startedGame; });
   ArenaManager::instan->aiMineSpawns.emplace_back(this);
   GoToPatrolPoint();
   character->characterController->StartBattle();
+  Behave(Walk());
+}
+
+Routine AIControllerBase::Walk() {
   while (CanAct()) {
     MovementStep();
     co_await NextFrame();

@@ -96,6 +96,7 @@ class AIControllerBase : public Component {
   Routine WaitCanBuild();
   void SetDriven(bool driven);
   Routine ResumeAfterTakeOver();
+  Routine Walk();
 
   RoutineHandle behaviour;
   RoutineHandle waitEngineer;

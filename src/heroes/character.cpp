@@ -66,7 +66,7 @@ void Character::SetInfor(std::uint8_t newTeam, const std::string& name, std::uin
   WearTeamColours();
   if (!isROBOT) {
     if (IsMode(ArenaMode::Impostor)) UIOnHead->ShowName(name);
-    ArenaManager::instan->gUIController->SetUIAllCharacter(heroAvatar[team], ultimateIcon[team], *this);
+    ArenaManager::instan->SetAvatarInGUI(heroAvatar[team], ultimateIcon[team], *this);
   }
   if (IsLocalPlayer()) gUIController->SetTeam(team);
   characterController->StartRun();
@@ -103,6 +103,14 @@ void Character::RideOn(Object& brain) {
   netView->ClearObserved();
   for (StateStream* stream : object->GetAllInChildren<StateStream>()) stream->SetEnabled(false);
   object->AttachTo(brain);
+}
+
+void Character::StandStill() {
+  characterController->CeaseFire();
+  characterController->_EndShoot();
+  BodyAnimator().SetBool("Shoot", false);
+  characterMovement->ShowWalk(0, 0);
+  characterMovement->ShowJump(false);
 }
 
 void Character::PlayAudioOnShot(int index) {

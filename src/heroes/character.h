@@ -44,6 +44,8 @@ class Character : public Component {
   // Binds a bot's hero to the brain in a slot of its team.
   void SetParentAndSkin(std::uint8_t index, std::uint8_t botTeam, int aiViewID);
 
+  // Ends, on this client, the firing, walking and jumping in which a client that has gone left it.
+  void StandStill();
   void PlayAudioOnShot(int index);
   void PlayAudioRandom();
 

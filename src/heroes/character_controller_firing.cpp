@@ -48,7 +48,7 @@ bool CharacterControllerM::TakeTurn(float interval) {
 Projectile* CharacterControllerM::FireRound(const Template& projectile, float amount, float interval) {
   if (!TakeTurn(interval) || !HasRoundReady()) return nullptr;
   character->characterRPC_Functions->SendShoot();
-  Flash(muzzle);
+  ActiveMuzzle();
   Projectile& shot = Launch(projectile, *shotPointFPS, amount);
   SpendRound();
   CurrentAnimator().SetTrigger("Fire");
@@ -60,12 +60,12 @@ void CharacterControllerM::ReplayShot(const Template& projectile, const char* tr
   character->BodyAnimator().SetTrigger(trigger);
   PlayShootSound();
   Launch(projectile, *shootPoints[0]);
-  Flash(muzzleTPS);
+  ActiveMuzzleTPS();
 }
 
 Projectile& CharacterControllerM::ShootAsBot(const Template& projectile, float amount, int point) {
   PlayShootSound();
-  Flash(muzzleTPS);
+  ActiveMuzzleTPS();
   return Launch(projectile, *shootPoints.at(point), character->IsMine() ? std::optional(amount) : std::nullopt);
 }
 

@@ -66,7 +66,7 @@ class CharacterControllerM : public Component {
 
   // In most classes the ability is only a taunt before the battle.
   virtual void Ultimate();
-  // At every hit that the hero takes.
+  // At every hit that the hero takes, and at its death.
   virtual void FinishUltimate() {}
   virtual void ReCanUltimate();
 
@@ -159,8 +159,9 @@ class CharacterControllerM : public Component {
   void Strike(Damage& box, float seconds);
   // The first-person animation of a strike, in one of its variants.
   void AnimateStrike(int variants);
-  // Shows an optional muzzle flash.
-  void Flash(Ref<Object> flash);
+  // The muzzle flashes, where the hero has them.
+  void ActiveMuzzle() { Flash(muzzle); }
+  void ActiveMuzzleTPS() { Flash(muzzleTPS); }
   void PlayShootSound();
   // Marks the clip as dry, here and on the other clients, once.
   void RunOutOfAmmo();
@@ -189,12 +190,14 @@ class CharacterControllerM : public Component {
   };
 
   Shot ShotAtCrosshair(Vec3 muzzlePosition) const;
+  void Flash(Ref<Object> flash);
   Routine ShowFor(Ref<Object> shown, float seconds);
   Routine WaitReload();
   void OnRefilled();
   Routine WaitUltimate();
   Routine CallAfter(Callback<> callBack, float delay);
   bool OwnsMatchMusic() const;
+  void ReturnMatchMusic();
   void LetGoOfVali();
 
   Ref<ValiController> valiHold;

@@ -18,8 +18,15 @@ bool CharacterControllerM::OwnsMatchMusic() const {
   return character->IsLocalPlayer() && lastDanceID == kDanceWithMusic;
 }
 
+void CharacterControllerM::ReturnMatchMusic() {
+  if (!OwnsMatchMusic()) return;
+  ArenaManager::instan->audioSource->Stop();
+  if (!character->gUIController->offMusic) ArenaManager::instan->audioSource->Play();
+}
+
 void CharacterControllerM::Dance(std::uint8_t danceId) {
   if (character->death || character->isROBOT) return;
+  if (dancing) ReturnMatchMusic();
   dancing = true;
   lastDanceID = danceId;
   character->tPSLookAt->SetEnabled(false);
@@ -64,10 +71,7 @@ void CharacterControllerM::_DanceEnd() {
   SetActive(weapon, true);
   character->tPSLookAt->SetEnabled(true);
 
-  if (OwnsMatchMusic()) {
-    ArenaManager::instan->audioSource->Stop();
-    if (!character->gUIController->offMusic) ArenaManager::instan->audioSource->Play();
-  }
+  ReturnMatchMusic();
 }
 
 }  // namespace windup

@@ -46,7 +46,19 @@ void CharacterMovement::Move(Vec3 input) {
   Fall();
 
   FPSMoment->SetFloat("V", glm::length(input));
+  ShowWalk(input.x, input.z);
   character->characterRPC_Functions->SendMomentAnimator(input.x, input.z);
+}
+
+void CharacterMovement::ShowWalk(float x, float y) {
+  TPSAnimator->SetFloat("X", x);
+  TPSAnimator->SetFloat("Y", y);
+}
+
+// On every animator, because the view or the weapon may change in the air.
+void CharacterMovement::ShowJump(bool jumping) {
+  TPSAnimator->SetBool("Jump", jumping);
+  for (const Ref<Animator>& arms : character->characterController->FPSAnimators) arms->SetBool("Jump", jumping);
 }
 
 void CharacterMovement::Fall() {
@@ -84,14 +96,14 @@ void CharacterMovement::Jump(float power) {
 void CharacterMovement::TakeOff(float power) {
   verticalSpeed = std::sqrt(kJumpHeight * -2 * kGravity * power);
   isJump = true;
-  animator->SetBool("Jump", true);
+  ShowJump(true);
   character->audioSource->PlayOnce(jumpSound);
   if (character->IsMine()) character->characterRPC_Functions->SendJumpAnimator(true);
 }
 
 void CharacterMovement::EndJump() {
   isJump = false;
-  animator->SetBool("Jump", false);
+  ShowJump(false);
   if (character->IsMine()) character->characterRPC_Functions->SendJumpAnimator(false);
 }
 
@@ -135,8 +147,7 @@ void CharacterMovement::Respawn() {
 
 void CharacterMovement::EndGame() {
   if (!animator) return;
-  TPSAnimator->SetFloat("X", 0);
-  TPSAnimator->SetFloat("Y", 0);
+  ShowWalk(0, 0);
   if (FPSMoment) FPSMoment->SetFloat("V", 0);
   EndShoot();
   if (!IsMode(ArenaMode::Impostor)) {

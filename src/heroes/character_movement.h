@@ -29,6 +29,9 @@ class CharacterMovement : public Component {
   void SetFPSMode();
   void SetTPSMode();
   void ShowWeaponInHand(int weapon);
+  // The body's stride: x sideways, y forward.
+  void ShowWalk(float x, float y);
+  void ShowJump(bool jumping);
 
   virtual void StartDancing() {}
   virtual void FinishDancing() {}

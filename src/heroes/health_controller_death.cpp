@@ -37,6 +37,7 @@ void HealthController::Death(std::uint8_t killerCharacterID) {
   ArenaManager::instan->AddKilled(character->playerID, killerCharacterID);
 
   CharacterControllerM& controller = *character->characterController;
+  controller.FinishUltimate();
   controller.CeaseFire();
   controller._EndShoot();
   controller.CancelDance();

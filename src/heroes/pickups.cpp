@@ -14,8 +14,10 @@ void DroppedItem::OnCreate() { netView->On(kPickuped, this, &DroppedItem::RPC_Pi
 
 void DroppedItem::Pickup() {
   Audio::PlayAt(takenSound, object->Position());
-  netView->IsMine() ? RPC_Pickuped() : netView->Send(kPickuped);
+  netView->IsMine() ? RPC_Pickuped() : SendPickuped();
 }
+
+void DroppedItem::SendPickuped() { netView->Send(kPickuped); }
 
 void DroppedItem::RPC_Pickuped() {
   if (netView->IsMine() && !object->IsDoomed()) Current<Realtime>().Destroy(*object);

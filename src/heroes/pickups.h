@@ -16,6 +16,7 @@ class DroppedItem : public Component {
   Sound takenSound;
 
  private:
+  void SendPickuped();
   void RPC_Pickuped();
 };
 

@@ -5,6 +5,7 @@
 #include "core/state/game_manager_all.h"
 #include "platform/realtime/realtime.h"
 #include "platform/ui/text.h"
+#include "platform/world/scenes.h"
 
 namespace windup::test {
 namespace {
@@ -49,6 +50,50 @@ TEST_F(Match, SharesOutTheBotsAmongThePlayers) {
   As(2);
   EXPECT_THAT(OwnBotIDs(), ElementsAre(25, 28));
   for (const int team : {kRedTeam, kBlueTeam}) EXPECT_EQ(MatchProperties::instance->GetNumberPlayerInATeam(team), 5);
+}
+
+TEST_F(Match, FillsBothTeamsThoughAPlayerIsTooSlowToLoad) {
+  Gather({{kScout, kRedTeam}, {kScout, kBlueTeam}});
+  // The first goes on to a new match, to which the second never brings a hero.
+  GameManagerAll::instan->autoMatching = true;
+  Current<Scenes>().Load(kFirstMatchScene);
+  game.Run(27);
+  EXPECT_THAT(OwnBotIDs(), ElementsAre(21, 23, 25, 27, 29));
+}
+
+TEST_F(Match, RemovesABotWhoseIdIsTaken) {
+  Gather({kScout});
+  const Ref<AIControllerBase> bot =
+      Arena().CreateBot("AIController0", Arena().heroes[kScout], *Hero(0).object, kBlueTeam, 0, Hero(0).playerID);
+  game.Run(3);
+  EXPECT_FALSE(bot);
+  EXPECT_EQ(MatchProperties::instance->characters.size(), 1u);
+}
+
+TEST_F(Match, LetsASixthHeroDieInNobodyElsesRow) {
+  Gather({{kScout, kRedTeam}}, kFirstMatchScene, true);
+  Character& sixth = *Current<Realtime>().Create("Characters/General/Soldier").Get<Character>();
+  sixth.SetInfor(kRedTeam, "Sixth", 7);
+  sixth.healthController->Death(7);
+  game.Run(2);
+  for (const Ref<Object>& cover : Display().hideAvatas) EXPECT_FALSE(cover->IsActive());
+}
+
+TEST_F(Match, StartsTheBattleForAHeroThatComesLate) {
+  Fight({kScout, kScout});
+  game.JoinLate(kFirstMatchScene, kSpy);
+  const int cooldown = As(2).characterConfig.timeWaitUltimate;
+  Display()._Roll();
+  EXPECT_EQ(Display().txtTimeUltimate->text, std::to_string(cooldown - 1));
+}
+
+TEST_F(Match, LogsAMapThatCannotBeFetchedAndGoesOn) {
+  Gather({kScout});
+  Current<Scenes>().onLoaded.Connect(GameManagerAll::instan.Get(), [] { Arena().mapAsset = "map_of_nowhere"; });
+  Current<Scenes>().Load(kFirstMatchScene);
+  game.Run(0.3f);
+  EXPECT_TRUE(Arena().playerCharacter);
+  expectedErrors = 1;
 }
 
 TEST_F(Match, KeepsTenPlayersWhoLoadAtOnceToFiveASide) {

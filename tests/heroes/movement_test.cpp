@@ -91,6 +91,31 @@ TEST_F(Walking, TheThirdPersonCameraKeepsOnTheHerosSideOfAWall) {
               testing::AllOf(testing::Gt(0.5f), testing::Lt(2)));
 }
 
+TEST_F(Walking, InThirdPersonAHeroIsSeenToRunAndLandByItsOwnPlayer) {
+  Stand({kScout});
+  CharacterControllerM& controller = *Hero(0).characterController;
+  controller.SwitchTPS();
+  Hold(Key::W);
+  game.Run(0.2f);
+  EXPECT_EQ(Hero(0).BodyAnimator().GetFloat("Y"), 1);
+
+  Hold(Key::W, false);
+  Hero(0).characterMovement->Jump();
+  controller.SwitchFPS();
+  game.Run(2);
+  EXPECT_FALSE(Hero(0).BodyAnimator().GetBool("Jump"));
+}
+
+TEST_F(Walking, TheMatchMusicReturnsWhenAnotherTauntCutsTheMusicalOneShort) {
+  Stand({kScout});
+  for (const int taunt : {6, 1}) {
+    Hero(0).characterController->Dance(taunt);
+    game.Run(0.5f);
+  }
+  EXPECT_TRUE(Current<Mixer>().IsPlaying(Arena().audioSource->clip));
+  EXPECT_FALSE(Current<Mixer>().IsPlaying(Hero(0).tauntMusicClip));
+}
+
 TEST_F(Walking, ATauntIsSeenByOthersPlaysItsMusicForItsDancerAndEndsByItself) {
   Stand({kScout, kScout});
   const Sound matchMusic = Arena().audioSource->clip;

@@ -158,6 +158,21 @@ TEST_F(Weapons, TheFlameBurnsEveryStepAndGoesOutAtASwitchOrADeath) {
   EXPECT_FALSE(Hears(kShooter, "flame_loop"));
 }
 
+TEST_F(Weapons, TheFlameOfAPlayerWhoLeavesGoesOutForAll) {
+  Arm(kPyro, 0);
+  Controller().UITouchFireDown();
+  game.Run(0.5f);
+  Arena().LeaveRoom();
+  game.Step();
+  game[kShooter].running = false;
+  game.Run(1);
+  for (const int client : {kEnemy, kFriend}) {
+    As(client);
+    EXPECT_FALSE(Hero(kShooter).characterController.As<PyroController>()->bulletTPS->object->IsShown());
+    EXPECT_FALSE(Hero(kShooter).BodyAnimator().GetBool("Shoot"));
+  }
+}
+
 TEST_F(Weapons, TheHeavyReleasedDuringTheSpinUpFiresNothingAndFallsSilent) {
   Arm(kHeavy, 0);
   const int clip = Controller().bulletInClip;
@@ -198,6 +213,26 @@ TEST_F(Weapons, TheBowNeedsAFullDrawButNoRounds) {
   EXPECT_GT(LossOf(kEnemy, kEnemy), 0);
   EXPECT_FALSE(Hero(kShooter).BodyAnimator().GetBool("Aim"));
   EXPECT_EQ(Controller().bulletInClip, 0);
+}
+
+TEST_F(Weapons, TheBowPutAwayRightAfterAShotIsNotLeftDrawn) {
+  Arm(kSniper, 1);
+  HoldFire(kShooter, 1);
+  Display().SwitchWepon0();
+  EXPECT_FALSE(Display().reloadBtn->IsActive()) << "the rifle reloads by itself alone";
+  game.Run(2);
+  As(kEnemy);
+  EXPECT_FALSE(Hero(kShooter).BodyAnimator().GetBool("Aim"));
+}
+
+TEST_F(Weapons, ADeathWithoutAHitEndsTheCloakToo) {
+  Arm(kSpy, 1);
+  Controller().Ultimate();
+  game.Run(0.3f);
+  As(kShooter).healthController->Death(kShooter);
+  game.Run(0.3f);
+  As(kEnemy);
+  EXPECT_FALSE(Hero(kShooter).healthController->hided);
 }
 
 TEST_F(Weapons, TheScopeDropsAfterAShotAndComesBack) {

@@ -21,6 +21,7 @@ class GUIController;
 class HomeConrtoller;
 class ModeRules;
 class Slider;
+class Sprite;
 
 // One side's bots by slot. The slot after the team's five is for the robots' bomb carrier.
 struct AIInteam {
@@ -46,6 +47,7 @@ class ArenaManager : public Component {
   // Spawning
 
   void SpawnPlayer();
+  void SetAvatarInGUI(const Sprite& avatar, const Sprite& heroClass, Character& character);
   // This client's share of the bots.
   void SpawnBot();
   // Creates a bot from the template "Characters/Bot/<brain>" and gives it its hero.

@@ -57,6 +57,9 @@ void ArenaManager::OnSwitchMaster() {
       if (bot) bot->OnSwitchMaster();
     }
   }
+  for (const Ref<Character>& hero : MatchProperties::instance->characters) {
+    if (hero && hero->IsMine() && !hero->IsBot() && !hero->IsLocalPlayer()) hero->StandStill();
+  }
 }
 
 void ArenaManager::SetupButton() {

@@ -72,6 +72,10 @@ void ArenaManager::BindLocalHero(Character& hero) {
   cameraController->targetLook = hero.object;
 }
 
+void ArenaManager::SetAvatarInGUI(const Sprite& avatar, const Sprite& heroClass, Character& character) {
+  gUIController->SetUIAllCharacter(avatar, heroClass, character);
+}
+
 void ArenaManager::AddTauntButtons(const Character& hero) {
   const GameManagerAll& state = *GameManagerAll::instan;
   for (const protocol::InventoryItem& owned : state.user.userItems) {
@@ -101,7 +105,8 @@ void ArenaManager::SpawnBot() {
   if (GameManagerAll::instan->autoMatching) {
     const int reds = MatchProperties::instance->GetNumberPlayerInATeam(kRedTeam);
     const int blues = MatchProperties::instance->GetNumberPlayerInATeam(kBlueTeam);
-    FillTeam(kRedTeam, reds, kFirstBotID[kRedTeam] + Current<Realtime>().PlayerCount());
+    // Not by the room's count: with a player still loading, the red bots' ids would run into the blue ones'.
+    FillTeam(kRedTeam, reds, kFirstBotID[kRedTeam] + reds + blues);
     if (gameMode != ArenaMode::Robots) FillTeam(kBlueTeam, blues, kFirstBotID[kBlueTeam] + blues);
   }
   if (gameMode == ArenaMode::Robots) SpawnMachine();
@@ -131,6 +136,7 @@ void ArenaManager::SpawnMachine() {
 }
 
 void ArenaManager::DriveBot(AIControllerBase& bot) {
+  if (bot.object->IsDoomed()) return;
   aiMineSpawns.emplace_back(bot);
   if (startedGame) bot.StartBattle();
 }

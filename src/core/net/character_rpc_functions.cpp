@@ -69,11 +69,8 @@ void CharacterRPC_Functions::RPC_SetInfor(std::uint8_t team, const std::string& 
 void CharacterRPC_Functions::BindMovement() {
   NetView& view = *character->netView;
   CharacterControllerM* controller = character->characterController.Get();
-  view.On(kMomentAnimator, this, [this](float x, float y) {
-    character->BodyAnimator().SetFloat("X", x);
-    character->BodyAnimator().SetFloat("Y", y);
-  });
-  view.On(kJumpAnimator, this, [this](bool jumping) { character->BodyAnimator().SetBool("Jump", jumping); });
+  view.On(kMomentAnimator, this, [this](float x, float y) { character->characterMovement->ShowWalk(x, y); });
+  view.On(kJumpAnimator, this, [this](bool jumping) { character->characterMovement->ShowJump(jumping); });
   view.On(kDance, controller, &CharacterControllerM::Dance);
   view.On(kCancelDance, controller, &CharacterControllerM::CancelDance);
 }

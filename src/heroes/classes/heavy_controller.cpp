@@ -52,7 +52,7 @@ void HeavyController::Fire() {
   } else if (TakeTurn(timeShot)) {
     if (bulletInClip <= 0) return RunOutOfAmmo();
     ShootFromNext(shotPointsFPS, true);
-    Flash(muzzle);
+    ActiveMuzzle();
     SpendRound();
   }
 }
@@ -64,7 +64,7 @@ void HeavyController::_Shoot() {
   } else if (!outOfAmmo && (isShoting || IsOwnBot())) {
     PlayShootSound();
     ShootFromNext(shootPoints, IsOwnBot());
-    Flash(muzzleTPS);
+    ActiveMuzzleTPS();
   }
 }
 

@@ -77,7 +77,7 @@ void MedicController::FireGun() {
   if (!isReloading && bulletInClip <= 0) RunOutOfAmmo();
   if (!HasRoundReady()) return;
   Launch(bullet2, *shotPointFPS, damage);
-  Flash(muzzle);
+  ActiveMuzzle();
   SpendRound();
   PlayShootSound();
 }
@@ -85,7 +85,7 @@ void MedicController::FireGun() {
 void MedicController::_Shoot() {
   if (HoldsBeam() || outOfAmmo || !(isShoting || IsOwnBot())) return;
   PlayShootSound();
-  Flash(muzzleTPS);
+  ActiveMuzzleTPS();
   Launch(bullet2, *shootPoints[0], IsOwnBot() ? std::optional(damage) : std::nullopt);
 }
 

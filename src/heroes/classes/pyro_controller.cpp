@@ -37,6 +37,10 @@ void PyroController::UITouchFireDown() {
 
 void PyroController::UITouchFireUp() {
   isShoting = false;
+  EndFire();
+}
+
+void PyroController::EndFire() {
   fistFPS->object->SetActive(false);
   SetFlame(*bulletFPS, false);
   FPSAnimators[0]->SetBool("Fire", false);

@@ -22,6 +22,7 @@ class PyroController : public BrawlerController {
   Ref<Damage> bulletTPS;  // the third-person flame
 
  private:
+  void EndFire();
   void SetFlame(Damage& flame, bool on);
 };
 

@@ -51,8 +51,9 @@ void SniperController::UITouchFireUp() {
 }
 
 void SniperController::CeaseFire() {
-  if (!std::exchange(isShoting, false) || !HoldsBow()) return;
-  character->IsLocalPlayer() ? LowerBow() : RPC_FinishAimBow();
+  if (isShoting && HoldsBow() && character->IsLocalPlayer()) LowerBow();
+  // Also just after a shot, whose animation is cut off before the event that lowers the bow.
+  RPC_FinishAimBow();
 }
 
 void SniperController::LowerBow() {

@@ -87,8 +87,14 @@ void GUIController::SetupAmmo() {
   const CharacterControllerM& controller = *character->characterController;
   ammoCouter->Setup(controller.ammoShowType);
   UpdateAmmo(controller.bulletInClip, controller.inventorySize);
-  ammoCouter->object->SetActive(controller.currentWeapon == controller.weaponUsingBullet);
-  if (controller.ammoShowType == 0) reloadBtn->SetActive(false);
+  ShowAmmoOfWeaponInHand();
+}
+
+void GUIController::ShowAmmoOfWeaponInHand() {
+  const CharacterControllerM& controller = *character->characterController;
+  const bool usesAmmo = controller.currentWeapon == controller.weaponUsingBullet;
+  ammoCouter->object->SetActive(usesAmmo);
+  reloadBtn->SetActive(usesAmmo && controller.ammoShowType != 0);
 }
 
 void GUIController::HideButtonUltimate(int time) {

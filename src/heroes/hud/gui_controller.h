@@ -186,6 +186,7 @@ class GUIController : public Component {
 
  private:
   Routine WaitSetupAmmo();
+  void ShowAmmoOfWeaponInHand();
   Routine CountCooldown(int seconds);
   Routine ShowPing();
   Routine FlashHitMark();
@@ -197,7 +198,8 @@ class GUIController : public Component {
 
   void FillTables();
   void FillRows(int team);
-  std::optional<int> WinningTeam() const;
+  void SetWinByScore();
+  void SetWinner(int team);
   Routine EndSequence();
 
   bool CanScope() const;

@@ -38,8 +38,9 @@ void GUIController::SetBoardText() {
   FillTables();
   txtHint->text = Random::Pick(ArenaManager::hints);
 
-  const std::optional<int> winner = WinningTeam();
-  txtResult->text = !winner ? "Match Draw" : *winner == ArenaManager::instan->playerTeam ? "Victory" : "Defeated";
+  const Ref<ModeRules> rules = ArenaManager::instan->rules;
+  const std::optional<int> winner = rules ? rules->WinningTeam() : std::nullopt;
+  winner ? SetWinner(*winner) : SetWinByScore();
 }
 
 void GUIController::FillTables() {
@@ -62,12 +63,13 @@ void GUIController::FillRows(int team) {
   txtTeamScore[team]->text = std::to_string(scores[team]);
 }
 
-// By the mode's rules, or else by the scores; none for a draw.
-std::optional<int> GUIController::WinningTeam() const {
-  const Ref<ModeRules> rules = ArenaManager::instan->rules;
-  if (const std::optional<int> winner = rules ? rules->WinningTeam() : std::nullopt) return winner;
-  if (scores[kRedTeam] == scores[kBlueTeam]) return std::nullopt;
-  return scores[kRedTeam] > scores[kBlueTeam] ? kRedTeam : kBlueTeam;
+void GUIController::SetWinByScore() {
+  SetWinner(scores[kRedTeam] > scores[kBlueTeam] ? kRedTeam : kBlueTeam);
+  if (scores[kRedTeam] == scores[kBlueTeam]) txtResult->text = "Match Draw";
+}
+
+void GUIController::SetWinner(int team) {
+  txtResult->text = team == ArenaManager::instan->playerTeam ? "Victory" : "Defeated";
 }
 
 void GUIController::SetResult() {

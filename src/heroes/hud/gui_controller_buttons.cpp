@@ -30,15 +30,15 @@ void GUIController::Reload() {
 }
 
 void GUIController::_Roll() {
-  if (ArenaManager::instan->startedGame) character->characterController->Ultimate();
+  if (!ArenaManager::instan->startedGame) return;
+  character->characterController->Ultimate();
+  ShowAmmoOfWeaponInHand();
 }
 
 void GUIController::SwitchToWeapon(std::uint8_t weapon) {
   if (character->death || ArenaManager::instan->endGame) return;
   character->characterController->SwitchWeapon(weapon);
-  const bool usesAmmo = weapon == character->characterController->weaponUsingBullet;
-  ammoCouter->object->SetActive(usesAmmo);
-  reloadBtn->SetActive(usesAmmo);
+  ShowAmmoOfWeaponInHand();
 }
 
 void GUIController::SwitchSecurityCam() {

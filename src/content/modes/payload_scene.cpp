@@ -25,7 +25,6 @@ namespace {
 
 constexpr int kCartView = 20;
 constexpr float kPushRadius = 8;
-constexpr float kPushSpeed = 0.03f;  // units per physics step, for each pusher
 // The bed and the firecracker on it; shots pass on either side of the latter.
 constexpr std::array kCartBody = {BoxShape{{3.6f, 2, 4.6f}, {0, 1, 0}}, BoxShape{{1.6f, 1.6f, 4}, {0, 2.8f, 0}}};
 
@@ -60,7 +59,6 @@ void AddCart(const MatchScene& scene, ArenaPayloadManager& rules) {
 
   BombCartController& scan = cart.Add<BombCartController>();
   scan.coasterfollowerAdv = follower;
-  scan.speedBase = kPushSpeed;
   scan.viewRadius = kPushRadius;
   scan.targetMask = MaskOf(kHeroLayer);
   cart.Add<NetView>(kCartView).Observe(

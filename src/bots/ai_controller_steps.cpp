@@ -3,6 +3,8 @@
 #include "bots/bot_movement.h"
 #include "bots/field_of_view.h"
 #include "core/match/arena_manager.h"
+#include "heroes/buildings/sentry_controller.h"
+#include "heroes/classes/engineer_controller.h"
 #include "heroes/hero.h"
 #include "platform/navigation/nav_agent.h"
 
@@ -87,8 +89,18 @@ Routine AIControllerBase::WaitCanBuild() {
 }
 
 Routine AIControllerBase::EngineerUltimate() {
-  character->characterController->Ultimate();
-  co_await NextFrame();
+  EngineerController& engineer = *character->object->Get<EngineerController>();
+  engineer.Ultimate();
+  const Ref<SentryController> sentry = engineer.sentry;
+  const auto isRising = [=] { return sentry && !sentry->realdy && !sentry->death; };
+  if (isRising()) {
+    agent->SetDestination(sentry->object->Position());
+    botMoment->Aim(*sentry->object);
+    botMoment->Move(kZero);
+  }
+  do {
+    co_await NextFrame();
+  } while (isRising() && CanAct());
   FinishBuilding();
 }
 

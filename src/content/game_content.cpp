@@ -1,6 +1,7 @@
 #include "content/game_content.h"
 
 #include "content/ads/advert_looks.h"
+#include "content/buildings/building_templates.h"
 #include "content/heroes/bot_templates.h"
 #include "content/heroes/hero_templates.h"
 #include "content/heroes/pickup_templates.h"
@@ -26,6 +27,8 @@ void SetCollisionRules() {
       {kAttackLayer, kSceneryMask | MaskOf(kHeroLayer, kTargetLayer, kHitBoxLayer)},
       {kPickupLayer, MaskOf(kHitBoxLayer)},
       {kZoneLayer, MaskOf(kZoneLayer, kTargetLayer)},
+      {kTeleportLayer, MaskOf(kHeroLayer, kAttackLayer)},
+      {kBlueprintLayer, kSceneryMask | MaskOf(kTargetLayer, kTeleportLayer)},
       {kRagdollLayer, kSceneryMask},
   };
   for (Layer layer = kDefaultLayer + 1; layer < kLayerCount; ++layer) Physics::SetLayerMeetsOnly(layer, 0);
@@ -36,7 +39,7 @@ void SetCollisionRules() {
 
 void RegisterContent() {
   SetCollisionRules();
-  for (const std::vector<Template>& family : {HeroTemplates(), RobotTemplates(), BotTemplates(), PickupTemplates()}) {
+  for (const std::vector<Template>& family : {HeroTemplates(), RobotTemplates(), BotTemplates(), PickupTemplates(), BuildingTemplates()}) {
     for (const Template& recipe : family) Current<Templates>().Register(recipe);
   }
   Current<Adverts>().looks = AdvertLooks();
@@ -54,7 +57,7 @@ void AddPersistentObjects() {
     if (kind == AdRewardKind::GoldKeys) GameManagerAll::instan->AddDiamondRewardInHome();
   });
   NewObject("GameAssetManager").Add<GameAssetManager>().installtimeAssetPackNameList = {
-      "heroes", "props", "effects", "items", "sprite", "motion", "ui", "fonts"};
+      "heroes", "props", "effects", "items", "sprite", "motion", "buildings", "ui", "fonts"};
 }
 
 }  // namespace windup

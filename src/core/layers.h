@@ -18,6 +18,7 @@ inline constexpr Layer kRagdollLayer = 11;
 inline constexpr Layer kTargetLayer = 12;  // the bodies of what bots attack besides heroes
 inline constexpr Layer kTeleportLayer = 13;
 inline constexpr Layer kFirstPersonLayer = 14;  // arms and weapon, drawn in a pass of their own
+inline constexpr Layer kBlueprintLayer = 15;
 
 // What a hero stands on, and what hides one thing from another.
 inline constexpr LayerMask kSceneryMask = MaskOf(kGroundLayer, kWallLayer, kPropLayer);

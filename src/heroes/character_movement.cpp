@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/match/arena_manager.h"
+#include "heroes/buildings/teleport_controller.h"
 #include "heroes/hero.h"
 #include "platform/physics/character_mover.h"
 #include "platform/physics/physics.h"
@@ -17,6 +18,9 @@ constexpr float kGroundedSpeed = -2;  // keeps the mover pressed to the ground
 constexpr float kStride = 6;          // units between footsteps
 constexpr float kSteepestLook = 80;   // degrees
 constexpr int kScoutJumps = 2;
+constexpr float kTeleportWait = 2;  // seconds
+constexpr float kTeleportLift = 0.5f;
+constexpr float kTeleportReach = 3;
 
 }  // namespace
 
@@ -31,6 +35,7 @@ void CharacterMovement::Move(Vec3 input) {
   isGrounded =
       Physics::AnyInSphere(groundCheck->Position(), kGroundDistance, groundMask) || characterController->IsGrounded();
   if (character->death) {
+    teleporting = false;
     if (!isGrounded) Fall();
     return;
   }
@@ -48,6 +53,24 @@ void CharacterMovement::Move(Vec3 input) {
   FPSMoment->SetFloat("V", glm::length(input));
   ShowWalk(input.x, input.z);
   character->characterRPC_Functions->SendMomentAnimator(input.x, input.z);
+  UseTeleporter();
+}
+
+// The hero must stay on a working entrance for the whole wait.
+void CharacterMovement::UseTeleporter() {
+  const auto hit =
+      Physics::CastRay(groundCheck->Position() + kUp * kTeleportLift, kDown, kTeleportReach, teleportLayerMark);
+  TeleportController* entrance = hit ? hit->object->Get<TeleportController>() : nullptr;
+  if (!entrance || !entrance->Carries(character->team)) {
+    teleporting = false;
+  } else if (!std::exchange(teleporting, true)) {
+    timeTeleport = kTeleportWait;
+    entrance->Send();
+  } else if ((timeTeleport -= Time::Delta()) <= 0) {
+    teleporting = false;
+    object->SetPosition(entrance->teleportOther->object->Position() + kUp * kTeleportLift);
+    entrance->teleportOther->Send();
+  }
 }
 
 void CharacterMovement::ShowWalk(float x, float y) {

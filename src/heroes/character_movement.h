@@ -46,6 +46,7 @@ class CharacterMovement : public Component {
   Ref<CharacterMover> characterController;
   Ref<Object> groundCheck;  // the centre of the test for ground
   LayerMask groundMask = 0;
+  LayerMask teleportLayerMark = 0;
   Ref<Object> FPS;  // the eye and the arms; its pitch is the look's
   Ref<Object> TPS;  // the third-person model
   Ref<Animator> TPSAnimator;
@@ -71,12 +72,15 @@ class CharacterMovement : public Component {
   void Fall();
   void PlayFootsteps(Vec3 input);
   void TakeOff(float power);
+  void UseTeleporter();
 
   float verticalSpeed = 0;
   float amountX = 0;  // yaw
   float amountY = 0;  // pitch
   float nextFootStep = 0;
-  int scoutJump = 0;  // jumps since the last one from the ground
+  bool teleporting = false;
+  float timeTeleport = 0;  // seconds left
+  int scoutJump = 0;       // jumps since the last one from the ground
 };
 
 }  // namespace windup

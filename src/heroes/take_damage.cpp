@@ -1,6 +1,7 @@
 #include "heroes/take_damage.h"
 
 #include "core/tags.h"
+#include "heroes/buildings/dispenser_controller.h"
 #include "heroes/damage.h"
 #include "heroes/hero.h"
 #include "heroes/pickups.h"
@@ -10,13 +11,25 @@ namespace windup {
 void TakeDamage::OnTriggerEnter(Object& other) {
   if (other.tag == kBulletTag) {
     SufferFrom(other);
+  } else if (DispenserAt(other)) {
+    healthController->character->characterController->PickupAmmopack();
   } else if (!isTank) {
     TakeSupplies(other);
   }
 }
 
 void TakeDamage::OnTriggerStay(Object& other) {
-  if (other.tag == kFlameTag) SufferFrom(other);
+  if (other.tag == kFlameTag) {
+    SufferFrom(other);
+  } else if (const DispenserController* dispenser = DispenserAt(other)) {
+    healthController->UpHealth(dispenser->healthToAdd());
+  }
+}
+
+// One that supplies this hero. Every client applies that to its own copy.
+const DispenserController* TakeDamage::DispenserAt(const Object& other) const {
+  const auto* dispenser = !isTank && other.tag == kDispenserTag ? other.GetInParents<DispenserController>() : nullptr;
+  return dispenser && dispenser->Supplies(healthController->team) ? dispenser : nullptr;
 }
 
 // Only the attacker's client accepts a hit.

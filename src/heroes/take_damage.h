@@ -4,6 +4,7 @@
 
 namespace windup {
 
+class DispenserController;
 class HealthController;
 
 // The hit box of a hero, a building or the tank: a trigger that turns what enters it into damage, health and rounds.
@@ -18,6 +19,7 @@ class TakeDamage : public Component {
  private:
   void SufferFrom(const Object& source);
   void TakeSupplies(Object& other);
+  const DispenserController* DispenserAt(const Object& other) const;
 };
 
 }  // namespace windup

@@ -77,6 +77,7 @@ void AddMovement(Character& hero, const FigureDesign& design) {
   movement.characterController = root.Add<CharacterMover>(kRadius, kHeight);
   movement.groundCheck = root.AddChild("GroundCheck", kUp * 0.25f);
   movement.groundMask = kSceneryMask;
+  movement.teleportLayerMark = MaskOf(kTeleportLayer);
   movement.footStep = SoundOf(design, "step");
   movement.jumpSound = SoundNamed("jump");
 

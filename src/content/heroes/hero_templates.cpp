@@ -1,5 +1,6 @@
 #include "content/heroes/hero_templates.h"
 
+#include "content/buildings/blueprints.h"
 #include "content/heroes/asset_names.h"
 #include "content/heroes/figure.h"
 #include "content/heroes/projectiles.h"
@@ -147,6 +148,7 @@ void BuildEngineer(Object& root) {
   engineer.damageManagerFPS = AddFirstPersonMeleeBox(hero);
   engineer.damageManager = AddThirdPersonMeleeBox(hero);
   AddTauntProp(*hero.characterStat);
+  AddBlueprints(engineer);
   GiveAbility(hero, "ui/wrench");
 }
 

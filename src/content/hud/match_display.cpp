@@ -1,5 +1,6 @@
 #include "content/hud/match_display.h"
 
+#include "content/buildings/build_panel.h"
 #include "content/hud/hud_parts.h"
 #include "platform/world/device.h"
 
@@ -38,6 +39,7 @@ void AddMatchDisplay(const MatchScene& scene) {
   AddMovableControls(hud, movable);
   AddReadouts(hud, fixed);
   AddButtons(hud, fixed);
+  hud.display.functionPanel = AddBuildPanel(scene.overlay);
 
   const ui::Node panels = ui::NewCanvas("Panels", kPanelOrder);
   AddBoard(hud, panels);

@@ -19,6 +19,7 @@ void EngineerController::StartRun() {
     wrench->canFix = true;
   }
   if (!character->isROBOT) SwitchWeapon(kShotgun);
+  StartBuilding();
 }
 
 void EngineerController::Fire() {

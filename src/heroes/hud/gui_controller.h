@@ -18,6 +18,7 @@ class AmmoCouter;
 class Camera;
 class Character;
 class CustomControl;
+class FunctionPanelController;
 class Image;
 class RoateCharacterDrag;
 class Slider;
@@ -158,6 +159,7 @@ class GUIController : public Component {
   Ref<Object> blockPanel;  // stands in for the weapons' buttons in third person
   Ref<Object> roateTPS;    // the drag area that turns the third-person camera
   Ref<Object> disConnectPanel;
+  Ref<FunctionPanelController> functionPanel;
 
   // The scene: the board
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/world/template.h"
+
+namespace windup {
+
+// One for each `BuildKind`.
+std::vector<Template> BuildingTemplates();
+
+}  // namespace windup

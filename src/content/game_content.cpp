@@ -39,7 +39,8 @@ void SetCollisionRules() {
 
 void RegisterContent() {
   SetCollisionRules();
-  for (const std::vector<Template>& family : {HeroTemplates(), RobotTemplates(), BotTemplates(), PickupTemplates(), BuildingTemplates()}) {
+  for (const std::vector<Template>& family :
+       {HeroTemplates(), RobotTemplates(), BotTemplates(), PickupTemplates(), BuildingTemplates()}) {
     for (const Template& recipe : family) Current<Templates>().Register(recipe);
   }
   Current<Adverts>().looks = AdvertLooks();

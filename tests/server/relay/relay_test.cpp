@@ -74,6 +74,14 @@ class RelayTest : public testing::TestWithParam<Wire> {
     for (int i = 0; i < 10; ++i) Step();
   }
 
+  // Lets time pass while every client keeps polling, as a live one does.
+  void Wait(double seconds) {
+    for (double waited = 0; waited < seconds; waited += 1) {
+      clock.Advance(1);
+      Step();
+    }
+  }
+
   Client& Dial() {
     const std::size_t before = relay->ClientCount();
     Client& client = clients.emplace_back(Client{RelayConnection(dialer->Dial(address), clock)});
@@ -190,7 +198,7 @@ TEST_P(RelayTest, SeatsAreKeptForLeaversAndOtherwiseTheLowestIsGiven) {
   EXPECT_EQ(bob.Actor(), 3);
   EXPECT_EQ(bob.Heard<event::RoomJoined>().back().members.size(), 2u);
 
-  clock.Advance(30);
+  Wait(30);
   Say(late, request::JoinRoom{"room"});
   EXPECT_EQ(late.Actor(), 2);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,9 @@ class GameManagerAll : public Component {
 
   void GetCatalogs();
   void GetUserInventory();
+  // Buys the items one after another, each at its price in currency VC; the shop covers its buttons meanwhile. A
+  // failure stops the chain, and what was bought before it stays bought.
+  void PurchaseItemToUser(std::vector<std::string> itemId, std::vector<int> price, std::string VC);
   // The backend refuses these two unless its operator lets clients grant currency.
   void AddVirtualCurrency(int amount, const std::string& VC);
   void AddDiamonDaily();
@@ -103,6 +107,17 @@ class GameManagerAll : public Component {
 
  private:
   bool IsAdvertRewardThrottled() const;
+  void LoadInventory(std::function<void()> then);
+  void BuyNextItem();
+  void EndPurchase(bool succeeded);
+
+  struct Purchase {
+    std::vector<std::string> itemId;
+    std::vector<int> price;
+    std::string VC;
+  };
+  Purchase purchase;  // the chain under way, or the last one
+  std::size_t indexItemBuy = 0;
 
   float lastTimeAdd = 0;                // of the last advert reward, wheel roll or crate opening
   std::optional<float> timeAddDiamond;  // of the last daily grant

@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kFrameRate = 60;
 constexpr int kDefaultQuality = 1;
-constexpr char kGiftTaunt[] = "6_dance";
 constexpr char kNoInviteLink[] = "no";
 constexpr int kBanWithAdvert = 4;
 constexpr int kBanWithTwoAdverts = 11;

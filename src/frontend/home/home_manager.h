@@ -133,6 +133,22 @@ class HomeManager : public Component {
   int lastDanceID = -1;
   bool tauntMusicOn = false;
 
+  // The shop's moves, the taunt gift and the promotion
+
+ public:
+  static constexpr char kGiftTaunt[] = "6_dance";
+
+  void OpenShopMove();
+  void CLoseSopMove();
+  void ReciciveTaunt();
+  void VisitShop();
+  void _Home();
+
+  Ref<Object> UnboxBgr;  // the backdrop of the shop and the crates
+
+ private:
+  bool selectClassOn = false;  // the class chooser was open when the shop opened
+
   // The mode, and the way into its match
 
  public:

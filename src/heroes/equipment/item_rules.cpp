@@ -1,6 +1,8 @@
 #include "heroes/equipment/item_rules.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 #include "core/text.h"
 #include "heroes/hero_equipments.h"
@@ -19,6 +21,12 @@ std::optional<int> OutfitSlotOf(std::string_view itemClass) {
 bool FitsHero(const protocol::CatalogItem& item, std::string_view heroName) {
   return std::ranges::any_of(item.tags,
                              [&](const std::string& tag) { return tag == "All" || tag.starts_with(heroName); });
+}
+
+bool IsOfferedTo(const protocol::CatalogItem& item, std::string_view heroName) {
+  const std::string hero(heroName);
+  const std::array names = {std::string("All"), hero, hero + "2", hero + "3", hero + "4"};
+  return std::ranges::find_first_of(item.tags, names) != item.tags.end();
 }
 
 }  // namespace windup

@@ -18,5 +18,7 @@ std::optional<int> OutfitSlotOf(std::string_view itemClass);
 
 // One of its tags is "All", or begins with the hero's name.
 bool FitsHero(const protocol::CatalogItem& item, std::string_view heroName);
+// One of its tags is "All", the hero's name, or that name followed by "2", "3" or "4": what the shop lists for it.
+bool IsOfferedTo(const protocol::CatalogItem& item, std::string_view heroName);
 
 }  // namespace windup

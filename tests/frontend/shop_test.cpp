@@ -2,7 +2,9 @@
 
 #include "core/match/match_properties.h"
 #include "core/state/game_manager_all.h"
+#include "core/text.h"
 #include "frontend/home/home_manager.h"
+#include "frontend/layout_manager_all.h"
 #include "frontend/shop/shop_manager.h"
 #include "heroes/character.h"
 #include "heroes/equipment/item_rules.h"
@@ -10,7 +12,9 @@
 #include "heroes/hud/gui_controller.h"
 #include "platform/backend/memory_http_transport.h"
 #include "platform/storage/preferences.h"
+#include "platform/world/scenes.h"
 #include "support/lobby_test.h"
+#include "support/shots.h"
 
 namespace windup::test {
 namespace {
@@ -125,11 +129,87 @@ TEST_F(ShopTest, PickingTriesOnAtOnceAndTheCartKeepsOnePerSlot) {
   Settle();
   EXPECT_EQ(stand.slotItemID[kBackSlot], "");
 
+  Pick(ann, {"3_dance"});
+  EXPECT_EQ(HomeManager::instan->animatorCharacterShow->GetInteger("DanceId"), 3);
+  EXPECT_TRUE(HomeManager::instan->animatorCharacterShow->GetBool("Dancing"));
   Pick(ann, {"paper_wings"});
   EXPECT_FALSE(ann.hands.Find("Items/top_hat")) << "not for the Scout";
   Tap(ann, {"Shop/Back"});
   EXPECT_EQ(stand.slotItemID[kBackSlot], "") << "what was not bought comes off";
+  EXPECT_FALSE(HomeManager::instan->animatorCharacterShow->GetBool("Dancing"));
   EXPECT_TRUE(ann.hands.CanPress("Play"));
+}
+
+TEST_F(ShopTest, EachClassListsWhatItIsOfferedAndWearsWhatItOwns) {
+  Visitor& ann = AddVisitor("Annie");
+  game.backend.GiveItem(ann.session, "thimble_helmet");
+  game.backend.GiveItem(ann.session, "popcorn_cranker");
+  ann.runtime.Get<Preferences>().SetString("Heavy", "thimble_helmet,,,,,,popcorn_cranker,");
+  Launch(ann);
+  Tap(ann, {"Shop", "Class"});
+  SaveShots(ann, "shop_classes");
+
+  const ShopManager& shop = *ShopManager::instan;
+  for (const HeroId hero : {kHeavy, kSpy, kEngineer}) {
+    if (!ann.hands.Find("ShopClasses")) Tap(ann, {"Class"});
+    Tap(ann, {fmt::format("ShopClasses/{}", kHeroNamesById[hero])});
+    EXPECT_FALSE(ann.hands.Find("ShopClasses"));
+    EXPECT_EQ(ann.hands.Read("Shop/Class"), UpperCase(kHeroNamesById[hero]));
+    EXPECT_EQ(HomeManager::instan->characterEquipment->hearoName, kHeroNamesById[hero]);
+    std::vector<std::string> offered, listed;
+    for (const CatalogItem& item : GameManagerAll::instan->allItems) {
+      if (IsOfferedTo(item, kHeroNamesById[hero])) offered.push_back(item.itemId);
+    }
+    for (const Ref<ItemController>& card : shop.itemControllers) listed.push_back(card->ID());
+    EXPECT_EQ(listed, offered);
+    SaveShot(ann.runtime, fmt::format("shop_class_{}", kHeroNamesById[hero]), {640, 360});
+  }
+
+  Tap(ann, {"Class", "ShopClasses/Heavy"});
+  const CharacterEquipment& stand = *HomeManager::instan->characterEquipment;
+  EXPECT_EQ(stand.slotItemID[kHatSlot], "thimble_helmet");
+  EXPECT_EQ(stand.weapons[0], "popcorn_cranker");
+  EXPECT_EQ(shop.currentItem[1]->ID(), "thimble_helmet");
+  EXPECT_EQ(shop.currentItem[7]->ID(), "popcorn_cranker");
+  EXPECT_TRUE(ann.hands.Find("Items/popcorn_cranker/Chosen"));
+  EXPECT_FALSE(ann.hands.Find("BuyBar"));
+
+  Tap(ann, {"Class", "Use"});
+  EXPECT_EQ(GameManagerAll::instan->user.character_use, kHeavy);
+  EXPECT_FALSE(ann.hands.Find("ShopClasses"));
+}
+
+class ShopOffersTest : public ShopTest {
+ protected:
+  ShopOffersTest() : ShopTest(R"({"give_taunt": 1, "show_panel_qc": true})") {}
+};
+
+TEST_F(ShopOffersTest, TheGiftIsBoughtForNothingAndThePromotionAndTheFeaturedItemLeadToTheShop) {
+  Visitor& ann = Arrive("Annie");
+  const int goldKeys = OnServer(ann, kGoldKeys);
+  Tap(ann, {"TauntGift/Accept"});
+  EXPECT_TRUE(ann.hands.Sees("Success"));
+  EXPECT_EQ(HomeManager::instan->getPanel->imgAvt->sprite, LayoutManagerAll::instan->goldkey);
+  Tap(ann, {"Notice/Confirm"});
+  EXPECT_TRUE(OwnsOnServer(ann, HomeManager::kGiftTaunt));
+  EXPECT_EQ(OnServer(ann, kGoldKeys), goldKeys);
+  ExpectBalancesAgree(ann);
+
+  Current<Scenes>().Load(kHomeScene);
+  game.Run(1);
+  const std::string featured = ann.hands.Read("Featured");
+  const auto shown =
+      std::ranges::find(GameManagerAll::instan->allItems, featured.substr(std::string_view("In the shop ").size()),
+                        &CatalogItem::displayName);
+  ASSERT_NE(shown, GameManagerAll::instan->allItems.end()) << featured;
+  EXPECT_TRUE(std::ranges::count(shown->tags, "Scout2") + std::ranges::count(shown->tags, "Scout3")) << featured;
+  SaveShots(ann, "home_featured");
+
+  Tap(ann, {"Promotion/Visit"});
+  EXPECT_TRUE(ann.hands.Find("Items/6_dance/Owned"));
+  EXPECT_FALSE(ann.hands.Find("TauntGift")) << "it is owned";
+  Tap(ann, {"Shop/Back", "Featured/Offer"});
+  EXPECT_TRUE(ann.hands.CanPress("Items/6_dance"));
 }
 
 TEST_F(ShopTest, LeavesOutWhatItCannotShowWithALogLine) {

@@ -41,8 +41,8 @@ void AddNotEnough(Node parent, const HomeScene& scene) {
   AddIcon(dialog.body, "Picture", "lock", 120).Play(Flourish::Kind::Wiggle);
   AddLabel(dialog.body, "Message", "You need more keys for that. Win matches, or watch a video for gold keys!", 26)
       .Wrapped(520, 80);
-  AddButton(dialog.body, "MoreKeys", "More keys", "advert", kPlum, {280, kMedium.y})
-      .OnClick(scene.home, &HomeManager::_GetMoreCoin);
+  scene.shop.moreKeysButton = AddButton(dialog.body, "MoreKeys", "More keys", "advert", kPlum, {280, kMedium.y})
+                                  .OnClick(scene.home, &HomeManager::_GetMoreCoin);
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ class ShopManager : public Component {
   Ref<Object> buyPanel;
   Ref<Object> confirmPanel;
   Ref<Object> notEnoughPanel;
-  Ref<Object> hidePanel;  // keeps pointers from the shop during a purchase
+  Ref<Object> moreKeysButton;  // on it, shown when the home screen offers adverts for keys
+  Ref<Object> hidePanel;       // keeps pointers from the shop during a purchase
   Ref<Object> classesPanel;
   Ref<Object> notBuyYetPanel;
   Ref<Object> yourCardPanel;

@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "core/state/game_manager_all.h"
+#include "frontend/home/home_manager.h"
 #include "frontend/shop/shop_manager.h"
 
 namespace windup {
@@ -91,6 +92,7 @@ void ShopManager::_ConfirmBuy() {
   const std::vector<std::string> items = listItemsToBuy();
   if (items.empty()) return SetActive(hidePanel, false);
   if (sum == kNoPrice || balance < 0 || static_cast<std::uint32_t>(balance) < sum) {
+    SetActive(moreKeysButton, HomeManager::instan->videoButton->IsActive());
     return SetActive(notEnoughPanel, true);
   }
   GameManagerAll::instan->PurchaseItemToUser(items, PricesToBuy(confirmCase), kCurrencyCodes[confirmCase]);

@@ -6,13 +6,14 @@ namespace {
 
 using namespace ui;
 
-constexpr Vec2 kRow{300, 62};
+constexpr Vec2 kRow{214, 62};
+constexpr int kRowsAcross = 3;
 
 void AddConfirmRow(Node grid, ShopManager& shop, int place) {
-  const Node row = AddImage(grid, fmt::format("Row{}", place), kTile).Row(8, Anchor::kLeft).Pad({8, 4, 8, 4});
-  shop.imgConfirmAvt[place] = AddImage(row, "Picture").Size(54);
-  shop.prices[place] = AddHeading(row, "Price", "", 26).Size(96, 36).Align(Anchor::kRight);
-  shop.iconCurcyPerItem[place] = AddImage(row, "Currency").Size(34);
+  const Node row = AddImage(grid, fmt::format("Row{}", place), kTile).Row(4, Anchor::kLeft).Pad({6, 4, 6, 4});
+  shop.imgConfirmAvt[place] = AddImage(row, "Picture").Size(52);
+  shop.prices[place] = AddHeading(row, "Price", "", 24).Size(62, 34).Align(Anchor::kRight);
+  shop.iconCurcyPerItem[place] = AddImage(row, "Currency").Size(30);
   AddSpacer(row);
   RemoveItemCart& remover = row->Add<RemoveItemCart>();
   remover.index = place;
@@ -20,12 +21,15 @@ void AddConfirmRow(Node grid, ShopManager& shop, int place) {
 }
 
 void AddConfirmation(Node parent, ShopManager& shop) {
-  const Dialog dialog = AddDialog(parent, "Confirmation", "Checkout", {700, 620}, kYellow);
+  const Dialog dialog = AddDialog(parent, "Confirmation", "Checkout", {720, 500}, kYellow);
   shop.confirmPanel = dialog.root;
   dialog.close.OnClick(shop, &ShopManager::_CancelConfirm);
   dialog.body.Pad({24, 18, 24, 26});
   shop.txtConfirmTitle = AddLabel(dialog.body, "Question", "", 26).Wrapped(640, 40);
-  const Node grid = AddBox(dialog.body, "Rows").Size(2 * kRow.x + 12, 5 * kRow.y + 4 * 8).Grid(kRow, 8, 2);
+  const int rowsDown = (kCartPlaces + kRowsAcross - 1) / kRowsAcross;
+  const Node grid = AddBox(dialog.body, "Rows")
+                        .Size(kRowsAcross * (kRow.x + 8) - 8, rowsDown * (kRow.y + 8) - 8)
+                        .Grid(kRow, 8, kRowsAcross);
   for (int place = 0; place < kCartPlaces; ++place) AddConfirmRow(grid, shop, place);
 
   const Node sum = AddRow(dialog.body, "Sum", 8).Size(0, 48);

@@ -158,6 +158,25 @@ TEST_F(Weapons, TheFlameBurnsEveryStepAndGoesOutAtASwitchOrADeath) {
   EXPECT_FALSE(Hears(kShooter, "flame_loop"));
 }
 
+TEST_F(Weapons, TheFlameHurtsAnEnemyOnceAStepForAllAndSparesTeammates) {
+  Arm(kPyro, 0);
+  const float perStep = std::floor(As(kShooter).characterConfig.damage / 15);
+  FaceOff(kShooter, kEnemy, 6);
+  HoldFire(kShooter, 1);
+  game.Run(1);
+  const float loss = LossOf(kEnemy, kShooter);
+  EXPECT_NEAR(loss, 50 * perStep, 3 * perStep);
+  EXPECT_EQ(std::fmod(loss, perStep), 0);
+  EXPECT_EQ(MatchProperties::instance->AllProperties[kShooter].damage, loss);
+  for (const int client : {kEnemy, kFriend}) EXPECT_EQ(LossOf(kEnemy, client), loss) << "on client " << client;
+
+  Place(kEnemy, Arena().tranformTeams[kBlueTeam]->Child(0).Position());
+  FaceOff(kShooter, kFriend, 6);
+  HoldFire(kShooter, 1);
+  game.Run(1);
+  for (const int client : {kShooter, kEnemy, kFriend}) EXPECT_EQ(LossOf(kFriend, client), 0) << "on client " << client;
+}
+
 TEST_F(Weapons, TheFlameOfAPlayerWhoLeavesGoesOutForAll) {
   Arm(kPyro, 0);
   Controller().UITouchFireDown();
@@ -297,6 +316,30 @@ TEST_F(Weapons, TheBeamHealsATeammateForAllToSeeAndLetsGoOfACorpse) {
   Controller().SwitchWeapon(1);
   game.Run(0.6f);
   EXPECT_FALSE(beam.object->IsShown());
+}
+
+TEST_F(Weapons, ATeammatesHitLeavesTheCloakOn) {
+  Arm(kSpy, 1);
+  Controller().Ultimate();
+  game.Run(0.3f);
+  As(kFriend);
+  Hero(kShooter).healthController->TouchDamage(50, kFriend, false);
+  game.Run(0.5f);
+  for (const int client : {kShooter, kEnemy, kFriend}) {
+    EXPECT_EQ(LossOf(kShooter, client), 0) << "on client " << client;
+    EXPECT_TRUE(Hero(kShooter).healthController->hided) << "on client " << client;
+  }
+}
+
+TEST_F(Weapons, TheBeamHealsNoEnemy) {
+  Arm(kMedic, 0);
+  FaceOff(kShooter, kEnemy, 10);
+  As(kFriend);
+  Hero(kEnemy).healthController->TouchDamage(100, kFriend, false);
+  game.Run(0.3f);
+  HoldFire(kShooter, 2);
+  game.Run(0.3f);
+  for (const int client : {kShooter, kEnemy, kFriend}) EXPECT_EQ(LossOf(kEnemy, client), 100) << "on client " << client;
 }
 
 }  // namespace

@@ -331,6 +331,27 @@ TEST_F(Weapons, ATeammatesHitLeavesTheCloakOn) {
   }
 }
 
+TEST_F(Weapons, TheBeamIsOutForAllWhenTheMedicComesBack) {
+  Arm(kMedic, 0);
+  FaceOff(kShooter, kFriend, 10);
+  const auto& medic = *As(kShooter).characterController.As<MedicController>();
+  Controller().UITouchFireDown();
+  game.Run(1);
+  As(kFriend);
+  ASSERT_TRUE(medic.beamEffect->object->IsShown());
+  ASSERT_TRUE(Hero(kShooter).characterController.As<MedicController>()->beamEffectTPS->object->IsShown());
+
+  Character& hero = As(kShooter);
+  hero.healthController->Death(kEnemy);
+  ASSERT_TRUE(game.RunUntil([&] { return !hero.death; }, 30));
+  game.Run(0.6f);
+  EXPECT_FALSE(medic.beamEffect->object->IsShown()) << "once it is back";
+  for (const int client : {kEnemy, kFriend}) {
+    As(client);
+    EXPECT_FALSE(Hero(kShooter).characterController.As<MedicController>()->beamEffectTPS->object->IsShown());
+  }
+}
+
 TEST_F(Weapons, TheBeamHealsNoEnemy) {
   Arm(kMedic, 0);
   FaceOff(kShooter, kEnemy, 10);

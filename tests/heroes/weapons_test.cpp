@@ -8,6 +8,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/world/world.h"
 #include "support/match_test.h"
+#include "support/shots.h"
 
 namespace windup::test {
 namespace {
@@ -305,6 +306,8 @@ TEST_F(Weapons, TheBeamHealsATeammateForAllToSeeAndLetsGoOfACorpse) {
   const Beam& beam = *Hero(kShooter).characterController.As<MedicController>()->beamEffectTPS;
   ASSERT_TRUE(beam.object->IsShown());
   EXPECT_THAT(*beam.End(), IsNear(Hero(kFriend).object->Position() + kUp * 2.f, 0.2f));
+  SaveShot(game[kShooter].runtime, "medic_beam");
+  SaveShot(game[kFriend].runtime, "medic_beam_seen");
 
   As(kFriend).healthController->Death(kEnemy);
   game.Run(0.5f);

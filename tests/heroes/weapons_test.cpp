@@ -217,7 +217,15 @@ TEST_F(Weapons, ARefillLetsTheOthersSeeAnEmptiedGunFireAgain) {
   HoldFire(kShooter, 1.5f);
   EXPECT_TRUE(isSeenDry());
   Controller().PickupAmmopack();
-  EXPECT_FALSE(isSeenDry());
+  EXPECT_FALSE(isSeenDry()) << "after a pack";
+
+  Controller().bulletInClip = 2;
+  HoldFire(kShooter, 1.5f);
+  ASSERT_TRUE(isSeenDry());
+  Character& heavy = As(kShooter);
+  heavy.healthController->Death(kEnemy);
+  ASSERT_TRUE(game.RunUntil([&] { return !heavy.death; }, 30));
+  EXPECT_FALSE(isSeenDry()) << "after a respawn";
 }
 
 TEST_F(Weapons, TheBowNeedsAFullDrawButNoRounds) {

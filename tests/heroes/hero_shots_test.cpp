@@ -48,10 +48,14 @@ TEST_F(HeroShots, EveryWeaponIsInViewAndLeavesTheCrosshairFree) {
   std::vector<Playground::Seat> seats;
   for (int id = 0; id < kHeroCount; ++id) seats.emplace_back(static_cast<HeroId>(id));
   Fight(seats);
+  // Down an open lane, each in turn, so that no teammate stands in the view.
+  const Lane lane = FindOpenLane(20);
   ContactSheet sheet(6, kSmallFrame);
   for (int id = 0; id < kHeroCount; ++id) {
     const Character& hero = As(id);
     Display().object->SetActive(false);
+    Place(id, lane.start);
+    AimAt(id, lane.start + lane.direction * 20.f + kUp * 1.8f);
     for (int weapon = 0; weapon < kWeaponCount; ++weapon) {
       hero.characterController->SwitchWeapon(weapon);
       game.Run(1);
@@ -63,6 +67,7 @@ TEST_F(HeroShots, EveryWeaponIsInViewAndLeavesTheCrosshairFree) {
       EXPECT_GT(armed.DifferenceFrom(bare), 0.02f) << hero.heroName << weapon;
       EXPECT_THAT(armed.ColorAt(Vec2(0.5f)), IsNear(bare.ColorAt(Vec2(0.5f)), 0.01f)) << hero.heroName << weapon;
     }
+    Place(id, lane.start - lane.direction * 6.f);
   }
   sheet.Save("heroes_first_person");
 }

@@ -8,6 +8,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/world/world.h"
 #include "support/match_test.h"
+#include "support/shots.h"
 
 namespace windup::test {
 namespace {
@@ -158,6 +159,25 @@ TEST_F(Weapons, TheFlameBurnsEveryStepAndGoesOutAtASwitchOrADeath) {
   EXPECT_FALSE(Hears(kShooter, "flame_loop"));
 }
 
+TEST_F(Weapons, TheFlameHurtsAnEnemyOnceAStepForAllAndSparesTeammates) {
+  Arm(kPyro, 0);
+  const float perStep = std::floor(As(kShooter).characterConfig.damage / 15);
+  FaceOff(kShooter, kEnemy, 6);
+  HoldFire(kShooter, 1);
+  game.Run(1);
+  const float loss = LossOf(kEnemy, kShooter);
+  EXPECT_NEAR(loss, 50 * perStep, 3 * perStep);
+  EXPECT_EQ(std::fmod(loss, perStep), 0);
+  EXPECT_EQ(MatchProperties::instance->AllProperties[kShooter].damage, loss);
+  for (const int client : {kEnemy, kFriend}) EXPECT_EQ(LossOf(kEnemy, client), loss) << "on client " << client;
+
+  Place(kEnemy, Arena().tranformTeams[kBlueTeam]->Child(0).Position());
+  FaceOff(kShooter, kFriend, 6);
+  HoldFire(kShooter, 1);
+  game.Run(1);
+  for (const int client : {kShooter, kEnemy, kFriend}) EXPECT_EQ(LossOf(kFriend, client), 0) << "on client " << client;
+}
+
 TEST_F(Weapons, TheFlameOfAPlayerWhoLeavesGoesOutForAll) {
   Arm(kPyro, 0);
   Controller().UITouchFireDown();
@@ -197,7 +217,15 @@ TEST_F(Weapons, ARefillLetsTheOthersSeeAnEmptiedGunFireAgain) {
   HoldFire(kShooter, 1.5f);
   EXPECT_TRUE(isSeenDry());
   Controller().PickupAmmopack();
-  EXPECT_FALSE(isSeenDry());
+  EXPECT_FALSE(isSeenDry()) << "after a pack";
+
+  Controller().bulletInClip = 2;
+  HoldFire(kShooter, 1.5f);
+  ASSERT_TRUE(isSeenDry());
+  Character& heavy = As(kShooter);
+  heavy.healthController->Death(kEnemy);
+  ASSERT_TRUE(game.RunUntil([&] { return !heavy.death; }, 30));
+  EXPECT_FALSE(isSeenDry()) << "after a respawn";
 }
 
 TEST_F(Weapons, TheBowNeedsAFullDrawButNoRounds) {
@@ -286,6 +314,8 @@ TEST_F(Weapons, TheBeamHealsATeammateForAllToSeeAndLetsGoOfACorpse) {
   const Beam& beam = *Hero(kShooter).characterController.As<MedicController>()->beamEffectTPS;
   ASSERT_TRUE(beam.object->IsShown());
   EXPECT_THAT(*beam.End(), IsNear(Hero(kFriend).object->Position() + kUp * 2.f, 0.2f));
+  SaveShot(game[kShooter].runtime, "medic_beam");
+  SaveShot(game[kFriend].runtime, "medic_beam_seen");
 
   As(kFriend).healthController->Death(kEnemy);
   game.Run(0.5f);
@@ -297,6 +327,51 @@ TEST_F(Weapons, TheBeamHealsATeammateForAllToSeeAndLetsGoOfACorpse) {
   Controller().SwitchWeapon(1);
   game.Run(0.6f);
   EXPECT_FALSE(beam.object->IsShown());
+}
+
+TEST_F(Weapons, ATeammatesHitLeavesTheCloakOn) {
+  Arm(kSpy, 1);
+  Controller().Ultimate();
+  game.Run(0.3f);
+  As(kFriend);
+  Hero(kShooter).healthController->TouchDamage(50, kFriend, false);
+  game.Run(0.5f);
+  for (const int client : {kShooter, kEnemy, kFriend}) {
+    EXPECT_EQ(LossOf(kShooter, client), 0) << "on client " << client;
+    EXPECT_TRUE(Hero(kShooter).healthController->hided) << "on client " << client;
+  }
+}
+
+TEST_F(Weapons, TheBeamIsOutForAllWhenTheMedicComesBack) {
+  Arm(kMedic, 0);
+  FaceOff(kShooter, kFriend, 10);
+  const auto& medic = *As(kShooter).characterController.As<MedicController>();
+  Controller().UITouchFireDown();
+  game.Run(1);
+  As(kFriend);
+  ASSERT_TRUE(medic.beamEffect->object->IsShown());
+  ASSERT_TRUE(Hero(kShooter).characterController.As<MedicController>()->beamEffectTPS->object->IsShown());
+
+  Character& hero = As(kShooter);
+  hero.healthController->Death(kEnemy);
+  ASSERT_TRUE(game.RunUntil([&] { return !hero.death; }, 30));
+  game.Run(0.6f);
+  EXPECT_FALSE(medic.beamEffect->object->IsShown()) << "once it is back";
+  for (const int client : {kEnemy, kFriend}) {
+    As(client);
+    EXPECT_FALSE(Hero(kShooter).characterController.As<MedicController>()->beamEffectTPS->object->IsShown());
+  }
+}
+
+TEST_F(Weapons, TheBeamHealsNoEnemy) {
+  Arm(kMedic, 0);
+  FaceOff(kShooter, kEnemy, 10);
+  As(kFriend);
+  Hero(kEnemy).healthController->TouchDamage(100, kFriend, false);
+  game.Run(0.3f);
+  HoldFire(kShooter, 2);
+  game.Run(0.3f);
+  for (const int client : {kShooter, kEnemy, kFriend}) EXPECT_EQ(LossOf(kEnemy, client), 100) << "on client " << client;
 }
 
 }  // namespace

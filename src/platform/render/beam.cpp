@@ -1,6 +1,7 @@
 #include "platform/render/beam.h"
 
 #include <numbers>
+#include <utility>
 
 #include "platform/render/render_queue.h"
 #include "platform/world/time.h"
@@ -57,24 +58,30 @@ void AddCrosses(RenderPass& pass, const Curve& curve, float size, Color paint) {
 
 void Beam::SwitchOn() {
   hiding.Stop();
+  fading = false;
   object->SetActive(true);
 }
 
 void Beam::SwitchOff() {
   if (!object->IsShown()) return object->SetActive(false);
-  if (hiding.IsRunning()) return;
+  if (std::exchange(fading, true)) return;
   offTime = Time::Now() + offDelay;
   hiding = StartRoutine(HideAfterDelay());
 }
 
 Routine Beam::HideAfterDelay() {
   co_await Seconds(offDelay);
+  fading = false;
   object->SetActive(false);
 }
 
-float Beam::Strength() const {
-  return hiding.IsRunning() && offDelay > 0 ? Clamp01((offTime - Time::Now()) / offDelay) : 1;
+// Hiding what holds the beam cuts its fade short; it ends switched off, or it would come back with its holder.
+void Beam::OnDisable() {
+  end.reset();
+  if (std::exchange(fading, false)) object->SetActive(false);
 }
+
+float Beam::Strength() const { return fading && offDelay > 0 ? Clamp01((offTime - Time::Now()) / offDelay) : 1; }
 
 // It reaches into the world, so also in first person it is drawn with the world, and walls hide it.
 void Beam::Submit(RenderQueue& queue) {

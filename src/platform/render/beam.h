@@ -20,7 +20,7 @@ class Beam : public LineRenderer {
   // None from when it is shown until it is given one.
   std::optional<Vec3> End() const { return end; }
 
-  void OnDisable() override { end.reset(); }
+  void OnDisable() override;
   void Submit(RenderQueue& queue) override;
 
   float offDelay = 0.15f;  // seconds
@@ -31,6 +31,7 @@ class Beam : public LineRenderer {
 
   std::optional<Vec3> end;
   RoutineHandle hiding;
+  bool fading = false;  // switched off, and not yet hidden
   float offTime = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "content/heroes/asset_names.h"
 #include "content/home/home_parts.h"
 #include "content/lobby/lobby_screens.h"
+#include "content/rewards/reward_screens.h"
 #include "content/ui/front_end_parts.h"
 
 namespace windup {
@@ -50,6 +51,7 @@ void BuildHomeScene() {
   AddClassChooser(scene);
   AddLobbyScreens(scene);
   AddSmallPanels(scene);
+  AddRewardScreens(scene);
 
   // Last, so that a newcomer sees it before any other panel.
   AddFirstTimePicker(scene);

@@ -160,6 +160,9 @@ TEST_F(Rewards, NineDaysRunningClaimTheCycleInOrderAndOnceADay) {
   EXPECT_EQ(GameManagerAll::instan->user.moc_da_nhan, 1);
   ExpectBalancesAgree(*ann);
   EXPECT_ANY_THROW(game.backend.Do(ann->session, RunScriptCall::Of("AddDailyReward", 2)));
+  game.clock.Advance(kDay);
+  EXPECT_ANY_THROW(game.backend.Do(ann->session, RunScriptCall::Of("AddDailyReward", 3)));
+  game.backend.Do(ann->session, RunScriptCall::Of("AddDailyReward", 2));
 }
 
 TEST_F(Rewards, WithoutTheServersDayTheDailyRewardsStayShut) {

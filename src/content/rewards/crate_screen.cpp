@@ -17,8 +17,8 @@ constexpr Vec3 kStagePlace{40, 0, 0};
 constexpr Vec3 kEye{0, 5.2f, 9.4f};
 constexpr Vec3 kLookedAt{0, 2.1f, 0};
 constexpr float kFieldOfView = 30;
-constexpr Vec3 kPrizeRise{0, 1.1f, 0};  // above the open crate
-constexpr float kPrizeScale = 1.5f;
+constexpr Vec3 kPrizeRise{0, 0.75f, 0.25f};  // out of the open crate
+constexpr float kPrizeScale = 1.35f;
 const Lighting kCrateLight{.toSun = glm::normalize(Vec3{-0.4f, 0.6f, -0.7f}),
                            .sun = {0.4f, 0.35f, 0.27f, 1},
                            .shade = {0.7f, 0.66f, 0.74f, 1}};
@@ -51,7 +51,8 @@ void AddResultPanel(Node screen, UnboxManager& crates) {
   card.Column(12).Pad({24, 18, 24, 26}).Hidden().Pop();
   crates.UnBoxPanel = card;
   const Node found = AddRow(card, "Found", 10).Size(0, 56);
-  AddIcon(found, "Icon", "star", 44);
+  crates.imgUnboxedItem = AddIcon(found, "Picture", "star", 64);
+  crates.noPicture = Icon("star");
   crates.txtUnboxedItemInfor = AddHeading(found, "PrizeName", "", 34);
   const Node buttons = AddRow(card, "Buttons");
   AddButton(buttons, "OpenAnother", "Open another", "crate", kPlum, {270, kMedium.y})
@@ -72,7 +73,7 @@ void AddCrateScreen(const HomeScene& scene, Object& owner) {
   AddToyRoom(screen);
   AddRays(screen, 900).Play(Flourish::Kind::Spin);
   AddTitle(screen, "Title", "Crate", 48).At(Anchor::kTop, {0, -kMargin});
-  AddBox(screen, "CrateView").Between({0.15f, 0.28f}, {0.85f, 0.93f})->Add<ModelView>(camera);
+  AddBox(screen, "CrateView").Between({0.15f, 0.28f}, {0.85f, 0.87f})->Add<ModelView>(camera);
   AddResultPanel(screen, crates);
   crates.UnboxBgr = screen;
 

@@ -1,5 +1,6 @@
 #include "frontend/rewards/unbox_manager.h"
 
+#include "core/startup/game_asset_manager.h"
 #include "core/state/game_manager_all.h"
 #include "frontend/home/home_manager.h"
 #include "frontend/layout_manager_all.h"
@@ -88,6 +89,9 @@ Routine UnboxManager::OpenLid() {
 
 void UnboxManager::ShowItemUnboxed(const protocol::CatalogItem* item) {
   txtUnboxedItemInfor->text = item ? item->displayName : "";
+  const Sprite picture =
+      item && GameAssetManager::instan ? GameAssetManager::instan->GetSprite(item->itemId) : Sprite();
+  imgUnboxedItem->sprite = picture ? picture : noPicture;
   if (!item) return;
   const bool helmet = item->itemClass == "helmet", misc = item->itemClass == "misc";
   const Ref<Object> place = helmet                       ? helmetUnboxPos

@@ -38,6 +38,8 @@ class UnboxManager : public Component {
   Ref<Object> miscUnboxPes;
   Ref<Object> medalUnboxPes;
   Ref<Text> txtUnboxedItemInfor;
+  Ref<Image> imgUnboxedItem;  // the prize's picture, beside its name
+  Sprite noPicture;
   std::array<Sound, 3> openCrateSounds;  // the crate is shown, it opens, the result
 
  private:

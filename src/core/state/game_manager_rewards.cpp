@@ -114,16 +114,22 @@ void GameManagerAll::RequestAddDailyReward(int mocNhan, std::function<void()> gr
   Current<BackendClient>().RunScript(this, "AddDailyReward", mocNhan, done, refused);
 }
 
+// The grant may arrive after the home screen has been left; it is then mirrored without a notice.
 void GameManagerAll::AnnounceDailyReward(const Reward& reward) {
   constexpr char kMore[] = "\nCome back in the next days for more rewards";
-  HomeManager& home = *HomeManager::instan;
-  if (reward.name == kGoldKeysReward) {
+  const bool goldKeys = reward.name == kGoldKeysReward;
+  // An item comes with the reloaded inventory, and so do any keys given for one already owned.
+  if (goldKeys) {
     user.diamond += reward.quantity;
+  } else {
+    GetUserInventory();
+  }
+  if (!HomeManager::instan) return;
+  HomeManager& home = *HomeManager::instan;
+  if (goldKeys) {
     return home.ShowCompletePanel(fmt::format("Receive {} Gold Keys{}", reward.quantity, kMore),
                                   HomeManager::kGoldKeysCase);
   }
-  // The item comes with the reloaded inventory, and so do any keys given for one already owned.
-  GetUserInventory();
   home.getPanel->Create(fmt::format("Receive {}{}", reward.name, kMore), DailyRewardItem::IconOf(reward),
                         {&home, &HomeManager::UpdateCurrency});
 }

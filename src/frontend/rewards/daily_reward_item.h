@@ -17,7 +17,6 @@ class DailyRewardItem : public Component {
   void Recive();
 
   bool IsClaimed() const { return daNhan->IsActive(); }
-  bool IsToday() const { return today->IsActive(); }
 
   Ref<Image> rewardIcon;
   Ref<Text> txtDay;

@@ -14,8 +14,6 @@ namespace windup {
 class UnboxManager : public Component {
  public:
   static inline Instance<UnboxManager> instan;
-  // From the known prize to the result panel: 1.5 + 0.5 + 2 seconds.
-  static constexpr float kShowTime = 4;
   static constexpr float kWatchdogTime = 5;  // seconds
 
   void OnCreate() override { instan = this; }

@@ -15,6 +15,7 @@
 #include "core/startup/game_asset_manager.h"
 #include "core/state/game_manager_all.h"
 #include "frontend/ads_manager.h"
+#include "frontend/rewards/fortune_wheel_manager.h"
 #include "platform/physics/physics.h"
 #include "platform/world/scenes.h"
 
@@ -54,6 +55,7 @@ void AddPersistentObjects() {
   NewObject("GameManagerAll").Add<GameManagerAll>();
   AdsManager& adverts = NewObject("AdsManager").Add<AdsManager>();
   adverts.onRewarded.Connect(&adverts, [](AdRewardKind kind) {
+    if (kind == AdRewardKind::WheelSpin && FortuneWheelManager::instan) FortuneWheelManager::instan->WatchedAds();
     if (kind == AdRewardKind::Crate) GameManagerAll::instan->AddBoxReward();
     if (kind == AdRewardKind::GoldKeys) GameManagerAll::instan->AddDiamondRewardInHome();
   });

@@ -4,6 +4,7 @@
 #include "content/home/home_parts.h"
 #include "content/lobby/lobby_screens.h"
 #include "content/shop/shop_parts.h"
+#include "content/rewards/reward_screens.h"
 #include "content/ui/front_end_parts.h"
 
 namespace windup {
@@ -53,6 +54,7 @@ void BuildHomeScene() {
   AddSmallPanels(scene);
   AddShop(scene);
   AddFeaturedItem(scene);
+  AddRewardScreens(scene);
 
   // Last, so that a newcomer sees it before any other panel.
   AddFirstTimePicker(scene);

@@ -55,6 +55,16 @@ class GameManagerAll : public Component {
   void AddCoinForMatch(int coinNumber);
   void AddBoxReward();
   void AddDiamondRewardInHome();
+  // The server rolls the wheel; the wheel then turns onto the roll, or has its spin given back.
+  void RequestSpin();
+  // Mirrors the prize that the server granted with the roll.
+  void AddSpinReWard(int amount, const std::string& currency);
+  // Claims day `mocNhan` (1 to 8) of the cycle. Nothing is recorded, shown or added until the server has granted it;
+  // `answered` hears whether it did. Without the server's day nothing is asked.
+  void RecieveDailyReward(int dayLast, int mocNhan, Callback<bool> answered);
+  void SetDayLast(int daylast, int mocDaNhan);
+  // Opens a crate on the server, and hands the prize to the crate screen.
+  void Unboxing();
   bool IsShowAds() const { return QC == 1; }
   bool IsShowAdsMatching() const { return false; }
 
@@ -118,8 +128,11 @@ class GameManagerAll : public Component {
   };
   Purchase purchase;  // the chain under way, or the last one
   std::size_t indexItemBuy = 0;
+  bool IsCrateGuarded() const;
+  void RequestAddDailyReward(int mocNhan, std::function<void()> granted, std::function<void()> failed);
+  void AnnounceDailyReward(const Reward& reward);
 
-  float lastTimeAdd = 0;                // of the last advert reward, wheel roll or crate opening
+  std::optional<float> lastTimeAdd;     // of the last advert reward, wheel roll or crate opening
   std::optional<float> timeAddDiamond;  // of the last daily grant
   bool checkDailyrewarded = false;
 };

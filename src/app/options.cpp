@@ -52,7 +52,7 @@ void Declare(CLI::App& app, Options& options) {
   app.add_flag("--touch", options.touch, "The phone's controls (automatic on a touch screen)");
   add("--server", "ADDRESS", "Play on that server instead of on this machine alone",
       [&](const std::string& text) { options.server = protocol::ServerAddress::Parse(text); });
-  auto* match = add("--match", "SCENE", "Go straight into an offline match against bots: 0 to 8, or impostor",
+  auto* match = add("--match", "SCENE", "Go straight into an offline match: 0 to 8 against bots, or impostor alone",
                     [&](const std::string& text) { options.match = ParseMatchScene(text); });
   add("--hero", "NAME", "The hero to play in that match", [&](const std::string& text) {
     options.hero = ParseHero(text);

@@ -92,6 +92,7 @@ TEST_F(Lobby, OnlyTheOwnerRulesTheRoomAndTheRolePassesOn) {
 
   Tap(bob, {"Kick"});
   EXPECT_EQ(ann.hands.Read("Disconnected/Message"), "You were removed from the room.");
+  SaveShots(ann, "room_kicked");
   Tap(ann, {"Disconnected/OK", "Reconnect"});
   EXPECT_TRUE(ann.hands.CanPress("NewRoom"));
 

@@ -10,6 +10,7 @@
 namespace windup::test {
 namespace {
 
+using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -100,6 +101,19 @@ TEST_F(Lobby, OnlyTheOwnerRulesTheRoomAndTheRolePassesOn) {
   EXPECT_EQ(bob.hands.Read("PlayerCount"), "1/5");
 }
 
+TEST_F(Lobby, EachKeepsTheirOwnLineOnTopAndSeesTheOthersByTeam) {
+  Host(ann);
+  Join(bob);
+  Visitor& carla = Arrive("Carla");
+  Join(carla);
+  bob.hands.Choose("Team", "Blue");
+  carla.hands.Choose("Team", "Red");
+  Settle();
+  EXPECT_THAT(ann.hands.Read("Players"), ContainsRegex("Annie .*Carla .*Bobby "));
+  EXPECT_THAT(bob.hands.Read("Players"), ContainsRegex("Bobby .*Carla .*Annie "));
+  EXPECT_THAT(carla.hands.Read("Players"), ContainsRegex("Carla .*Bobby .*Annie "));
+}
+
 TEST_F(Lobby, ALargeRoomRefusesTheRobotsAndASixthPlayerInATeam) {
   Host(ann, "8");
   for (const char* name : {"Carla", "Dennis", "Elfriede_von_Wittgen", "Felix"}) {
@@ -134,7 +148,7 @@ TEST_F(Lobby, APeerCannotRemoveOthersNorSendValuesOutOfRange) {
   Join(carla);
   As(bob);
   EXPECT_EQ(HomeManager::instan->gameMode, 0);
-  EXPECT_THAT(bob.hands.Read("PlayerLine"), HasSubstr("Annie Any"));
+  EXPECT_THAT(bob.hands.Read("Players"), HasSubstr("Annie Any"));
 
   HomeRPCFunctions::instan->SendLeaveRoom(NetOf(carla).LocalActor());
   Settle();

@@ -228,6 +228,8 @@ TEST_F(HomeOffersTest, TheGiftComesBeforeThePromotionWhichIsShownOnceInARun) {
   std::vector<std::string> opened;
   Current<Device>().onOpenUrl.Connect(&Home(), [&](const std::string& address) { opened.push_back(address); });
   ann.hands.Tap("Invite");
+  game.Run(0.5f);
+  SaveShots(ann, "invitation");
   for (const char* link : {"https://example.org/", "no", "file:///etc/passwd"}) {
     State().inviteLink = link;
     ann.hands.Tap("Invitation/Open");

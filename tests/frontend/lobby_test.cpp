@@ -10,6 +10,7 @@
 namespace windup::test {
 namespace {
 
+using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -92,11 +93,25 @@ TEST_F(Lobby, OnlyTheOwnerRulesTheRoomAndTheRolePassesOn) {
 
   Tap(bob, {"Kick"});
   EXPECT_EQ(ann.hands.Read("Disconnected/Message"), "You were removed from the room.");
+  SaveShots(ann, "room_kicked");
   Tap(ann, {"Disconnected/OK", "Reconnect"});
   EXPECT_TRUE(ann.hands.CanPress("NewRoom"));
 
   Tap(bob, {"Room/Back", "MyRoom"});
   EXPECT_EQ(bob.hands.Read("PlayerCount"), "1/5");
+}
+
+TEST_F(Lobby, EachKeepsTheirOwnLineOnTopAndSeesTheOthersByTeam) {
+  Host(ann);
+  Join(bob);
+  Visitor& carla = Arrive("Carla");
+  Join(carla);
+  bob.hands.Choose("Team", "Blue");
+  carla.hands.Choose("Team", "Red");
+  Settle();
+  EXPECT_THAT(ann.hands.Read("Players"), ContainsRegex("Annie .*Carla .*Bobby "));
+  EXPECT_THAT(bob.hands.Read("Players"), ContainsRegex("Bobby .*Carla .*Annie "));
+  EXPECT_THAT(carla.hands.Read("Players"), ContainsRegex("Carla .*Bobby .*Annie "));
 }
 
 TEST_F(Lobby, ALargeRoomRefusesTheRobotsAndASixthPlayerInATeam) {
@@ -133,7 +148,7 @@ TEST_F(Lobby, APeerCannotRemoveOthersNorSendValuesOutOfRange) {
   Join(carla);
   As(bob);
   EXPECT_EQ(HomeManager::instan->gameMode, 0);
-  EXPECT_THAT(bob.hands.Read("PlayerLine"), HasSubstr("Annie Any"));
+  EXPECT_THAT(bob.hands.Read("Players"), HasSubstr("Annie Any"));
 
   HomeRPCFunctions::instan->SendLeaveRoom(NetOf(carla).LocalActor());
   Settle();

@@ -54,6 +54,28 @@ TEST_F(Matching, CancelStopsTheTicksLeavesTheRoomAndAllowsANewStart) {
   EXPECT_TRUE(RunUntilHeroes());
 }
 
+class FullServer : public LobbyTest {
+ protected:
+  FullServer() : LobbyTest("{}", {.maxRooms = 1}) {}
+};
+
+TEST_F(FullServer, ARoomOfOneThatCannotBeMadeLetsThePlayerTryAgain) {
+  Visitor& ann = Arrive("Annie");
+  Visitor& bob = Arrive("Bobby");
+  Host(bob);
+  Tap(ann, {"Play", "StartWithBots"});
+  EXPECT_EQ(ann.hands.Read("Refusal/Message"), "The server has no space for another room.");
+  SaveShots(ann, "matching_refused");
+  Tap(ann, {"Refusal/OK"});
+  EXPECT_FALSE(ann.hands.Find("Matching"));
+  game.Run(kLongestMatching);
+  EXPECT_EQ(SceneOf(ann), kHomeScene);
+
+  Tap(bob, {"Leave"});
+  Tap(ann, {"StartWithBots"});
+  EXPECT_TRUE(game.RunUntil([&] { return SceneOf(ann) == kFirstMatchScene; }, kLongestMatching));
+}
+
 TEST_F(Matching, WithoutTheServerItAsksToRetryAndThenPlaysOffline) {
   Visitor& ann = Arrive("Annie");
   Tap(ann, {"Play", "StartWithBots"});

@@ -23,7 +23,8 @@ std::string WithoutGift(const std::string& titleChanges) {
 
 }  // namespace
 
-HomeTest::HomeTest(const std::string& titleChanges) : game({.titleChanges = WithoutGift(titleChanges)}) {}
+HomeTest::HomeTest(const std::string& titleChanges, server::RelaySettings relay)
+    : game({.titleChanges = WithoutGift(titleChanges), .relay = std::move(relay)}) {}
 
 HomeTest::~HomeTest() { EXPECT_EQ(game.LoggedErrors(), expectedErrors); }
 

@@ -27,7 +27,7 @@ class HomeTest : public testing::Test {
   };
 
   // The changes to the title data come on top of one that switches the taunt gift off.
-  explicit HomeTest(const std::string& titleChanges = "{}");
+  explicit HomeTest(const std::string& titleChanges = "{}", server::RelaySettings relay = {});
   ~HomeTest() override;
 
   // A device on which nobody has signed in yet, and which is not started.

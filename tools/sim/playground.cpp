@@ -24,7 +24,7 @@ void Require(bool done, const char* what) {
 Playground::Playground(Settings chosen)
     : settings(std::move(chosen)),
       backend(clock, settings.titleChanges),
-      relay(clock, backend.TicketKey(), settings.seed) {}
+      relay(clock, backend.TicketKey(), settings.seed, settings.relay) {}
 
 Playground::Player& Playground::AddPlayer(ClientSetup setup) {
   setup.runtime.seed = RandomSource(settings.seed).Next() + players.size();

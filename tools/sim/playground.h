@@ -27,6 +27,7 @@ class Playground {
     std::string titleChanges = "{}";  // JSON whose keys replace those of the title data
     float frame = 0.02f;              // seconds
     bool touchScreen = false;
+    server::RelaySettings relay;
   };
 
   struct Player : Client {

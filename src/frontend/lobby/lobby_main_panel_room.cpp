@@ -113,11 +113,16 @@ void LobbyMainPanel::OnMembersChanged() {
   if (HomeManager::instan->matching) SetListActorNumber();
 }
 
+// The own line stays on top, so that its ready button never slides away and leaves a kick button under the finger.
 void LobbyMainPanel::ArrangeTeams() {
+  const int self = Current<Realtime>().LocalActor();
   int place = 0;
+  if (const auto own = playerListEntries.find(self); own != playerListEntries.end()) {
+    own->second->object->SetSiblingIndex(place++);
+  }
   for (const int team : PlayerListEntry::kTeamOptions) {
     for (const auto& [actor, line] : playerListEntries) {
-      if (line->Team() == team) line->object->SetSiblingIndex(place++);
+      if (actor != self && line->Team() == team) line->object->SetSiblingIndex(place++);
     }
   }
   InsideRoomManager::instance->UpdateTeamCounts();

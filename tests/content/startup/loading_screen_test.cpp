@@ -21,6 +21,7 @@ TEST_F(LoadingScreen, ShowsTheLoadersProgress) {
   ASSERT_GE(fill.fillAmount, 0.5f);
   EXPECT_THAT(hands.Read("Header"), testing::HasSubstr("oading"));
   SaveShot(runtime, "start_up");
+  SaveShot(runtime, "start_up_wide", {1680, 720});
   SaveShot(runtime, "start_up_tablet", {1024, 768});
 
   for (int frame = 0; frame < 1000 && loader.State() != LoadingSceneState::LOADING_COMPLETE; ++frame) Step();

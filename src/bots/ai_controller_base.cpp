@@ -134,12 +134,9 @@ void AIControllerBase::OnSwitchMaster() {
   agent->stoppingDistance = kStoppingShare * character->distanceActtack;
   character->StandStill();
   character->characterRPC_Functions->SendAttackAnimator(false);
-  StartRoutine(ResumeAfterTakeOver());
-}
-
-Routine AIControllerBase::ResumeAfterTakeOver() {
-  co_await Until([] { return ArenaManager::instan->startedGame; });
   ArenaManager::instan->aiMineSpawns.emplace_back(this);
+  // Before the battle there is no fight to break off: its start sets the bot going like those this client made.
+  if (!ArenaManager::instan->startedGame) return;
   GoToPatrolPoint();
   character->characterController->StartBattle();
   Behave(Walk());

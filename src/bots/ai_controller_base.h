@@ -27,7 +27,8 @@ class AIControllerBase : public Component {
   void CreateCharacter(const Template& hero, std::uint8_t index, std::uint8_t team, std::uint8_t id, int viewID);
   // On every client.
   void SetUpAi(int team, Character& hero);
-  // Takes the bot over if its hero has passed to this client. It fights again only after its next respawn.
+  // Takes the bot over if its hero has passed to this client. Taken during the battle, it fights again only after its
+  // next respawn.
   void OnSwitchMaster();
 
   virtual void StartBattle();
@@ -95,7 +96,6 @@ class AIControllerBase : public Component {
   void GoToSpawnPoint();
   Routine WaitCanBuild();
   void SetDriven(bool driven);
-  Routine ResumeAfterTakeOver();
   Routine Walk();
 
   RoutineHandle behaviour;

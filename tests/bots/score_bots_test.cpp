@@ -2,6 +2,7 @@
 #include "bots/field_of_view.h"
 #include "core/layers.h"
 #include "platform/physics/collider.h"
+#include "sim/standstill_watch.h"
 #include "support/match_test.h"
 
 namespace windup::test {
@@ -15,24 +16,6 @@ struct ScoreBots : MatchTest {
     }
     return bots;
   }
-
-  // The longest that any bot stays in one spot while it lives and has nobody to shoot at.
-  float LongestStandstill(float seconds) {
-    constexpr float kInterval = 0.5f;
-    std::map<int, std::pair<Vec3, float>> spots;
-    float longest = 0;
-    for (float time = 0; time < seconds; time += kInterval) {
-      game.Run(kInterval);
-      for (const Character* bot : Bots()) {
-        auto& [spot, since] = spots[bot->playerID];
-        const bool isBusy = bot->death || bot->object->GetInParents<FieldOfView>()->LivingEnemy();
-        if (isBusy || Distance(spot, bot->object->Position()) > 3)
-          spots[bot->playerID] = {bot->object->Position(), time};
-        longest = std::max(longest, time - since);
-      }
-    }
-    return longest;
-  }
 };
 
 TEST_F(ScoreBots, WaitInTheirBasesThenNeverStayStuck) {
@@ -42,7 +25,9 @@ TEST_F(ScoreBots, WaitInTheirBasesThenNeverStayStuck) {
     EXPECT_LT(Distance(bot->object->Position(), Arena().tranformTeams[bot->team]->Child(2).Position()), 20);
   }
   game.RunUntilBattle();
-  EXPECT_LT(LongestStandstill(200), 15);
+  const StandstillWatch& watch = NewObject("StandstillWatch").Add<StandstillWatch>();
+  game.Run(200);
+  EXPECT_LT(watch.Longest(), 15);
 }
 
 TEST_F(ScoreBots, SeeOnlyLivingUncloakedEnemiesInPlainSight) {
@@ -85,6 +70,23 @@ TEST_F(ScoreBots, OfALeaverPassToTheMasterAndFightAgainAfterTheirNextRespawn) {
   orphan.healthController->Death(orphanID);
   EXPECT_TRUE(game.RunUntil([&] { return !orphan.death; }, 15));
   EXPECT_TRUE(game.RunUntil([&] { return orphan.characterMovement->aim; }, 120));
+}
+
+TEST_F(ScoreBots, OfALeaverInTheCountdownFightFromTheStartOfBattle) {
+  Gather({{kScout, kRedTeam}, {kScout, kBlueTeam}}, kFirstMatchScene, true);
+  const int orphanID = Arena().aIInteams[kRedTeam].aIControllerBases[0]->character->playerID;
+  Arena().LeaveRoom();
+  game.Step();
+  game[0].running = false;
+  As(1);
+  game.RunUntilBattle();
+
+  const Lane lane = FindOpenLane(20);
+  Character& orphan = Hero(orphanID);
+  Place(1, lane.start + lane.direction * 15.f);
+  orphan.object->Parent()->SetPose(lane.start, LookRotation(lane.direction));
+  EXPECT_TRUE(game.RunUntil([&] { return orphan.characterMovement->aim; }, 3));
+  EXPECT_FALSE(orphan.death);
 }
 
 }  // namespace

@@ -21,10 +21,20 @@ Json KillsAndDeaths(const Json& client) {
 
 struct ScoreMatches : testing::TestWithParam<SimulationPlan> {};
 
+// Longer, and a bot is stuck.
+constexpr double kLongestStandstill = 15;  // seconds
+
+// A bot taken over in the battle stands at its patrol point until its next death.
+bool TakesOverInBattle(const SimulationPlan& plan) {
+  const float countdown = 5.f * plan.clients + 10;
+  return plan.masterLeavesAt && *plan.masterLeavesAt > countdown;
+}
+
 TEST_P(ScoreMatches, EndWithKillsOnBothSidesOnWhichAllAgree) {
   const Json report = Simulate(GetParam());
   EXPECT_EQ(report["logErrors"], 0);
   EXPECT_NEAR(report["battleSeconds"].get<double>(), 91, 1.5);
+  if (!TakesOverInBattle(GetParam())) EXPECT_LT(report["longestStandstill"], kLongestStandstill);
 
   const Json& witness = report["clients"].back();
   ASSERT_EQ(witness["characters"].size(), 10u);

@@ -12,6 +12,7 @@
 #include "platform/realtime/realtime.h"
 #include "platform/ui/text.h"
 #include "sim/objective.h"
+#include "sim/standstill_watch.h"
 
 namespace windup {
 namespace {
@@ -62,6 +63,24 @@ void Inflict(const Mishap& mishap, Playground::Player& player, double sinceItBeg
   player.running = saysGoodbye && sinceItBegan < kGoodbyeTime;
 }
 
+std::vector<Ref<StandstillWatch>> WatchTheBots(Playground& game) {
+  std::vector<Ref<StandstillWatch>> watches;
+  for (std::size_t index = 0; index < game.PlayerCount(); ++index) {
+    const Runtime::Scope scope(game[index].runtime);
+    watches.emplace_back(&NewObject("StandstillWatch").Add<StandstillWatch>());
+  }
+  return watches;
+}
+
+// Seconds, to a tenth.
+double LongestOf(const std::vector<Ref<StandstillWatch>>& watches) {
+  double longest = 0;
+  for (const Ref<StandstillWatch>& watch : watches) {
+    if (watch) longest = std::max(longest, static_cast<double>(watch->Longest()));
+  }
+  return std::round(longest * 10) / 10;
+}
+
 // Returns the length of the battle as the current client saw it.
 double PlayToTheEnd(Playground& game, const std::optional<Mishap>& mishap) {
   const ArenaManager& arena = *ArenaManager::instan;
@@ -89,6 +108,7 @@ Json Simulate(const SimulationPlan& plan) {
   const std::optional<Mishap> mishap = plan.masterLeavesAt ? Mishap{.at = *plan.masterLeavesAt} : plan.mishap;
   const Runtime::Scope witness(game[mishap && mishap->player == 0 ? plan.clients - 1 : 0].runtime);
   const ObjectiveWatch& objective = NewObject("ObjectiveWatch").Add<ObjectiveWatch>();
+  const std::vector<Ref<StandstillWatch>> standstills = WatchTheBots(game);
   const double battleSeconds = PlayToTheEnd(game, mishap);
 
   Json clients = Json::array();
@@ -97,6 +117,7 @@ Json Simulate(const SimulationPlan& plan) {
           {"battleSeconds", battleSeconds},
           {"cpuSeconds", static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC},
           {"logErrors", game.LoggedErrors()},
+          {"longestStandstill", LongestOf(standstills)},
           {"objective", objective.Describe()},
           {"clients", clients}};
 }

@@ -86,6 +86,7 @@ ArenaManager& AddArena(const MatchSlot& slot) {
   arena.mapName = arena.mapAsset = slot.map;
   arena.heroes = HeroTemplates();
   arena.textDamageManager = root.Add<FloatingTexts>();
+  arena.textDamageManager->occluders = MaskOf(kGroundLayer, kWallLayer);
   root.Add<MatchProperties>();
   root.Add<TimeCounter>();
   root.Add<ArenaNetworkManager>();

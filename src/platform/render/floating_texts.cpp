@@ -1,5 +1,6 @@
 #include "platform/render/floating_texts.h"
 
+#include "platform/physics/physics.h"
 #include "platform/render/render_queue.h"
 #include "platform/ui/canvas.h"
 #include "platform/world/log.h"
@@ -51,11 +52,16 @@ void FloatingTexts::Submit(RenderQueue& queue) {
   }
 }
 
+bool FloatingTexts::IsHidden(Vec3 position, const Camera& camera) const {
+  return occluders && Physics::CastLine(camera.object->Position(), position, occluders).has_value();
+}
+
 void FloatingTexts::Place(const Entry& entry, const RenderQueue& queue) const {
   const View& view = queue.world.view;
   const float age = Clamp01(AgeOf(entry));
   const Vec3 position = entry.position + kUp * (entry.style.rise * age * (2 - age));
-  const auto center = queue.camera.WorldToScreen(position, view.aspect);
+  const auto center =
+      IsHidden(position, queue.camera) ? std::nullopt : queue.camera.WorldToScreen(position, view.aspect);
   entry.label->color = entry.style.color * Color(1, 1, 1, center ? Clamp01((1 - age) * 4) : 0);
   if (!center) return;
 

@@ -7,8 +7,11 @@
 
 #include "platform/render/drawable.h"
 #include "platform/ui/text.h"
+#include "platform/world/layer.h"
 
 namespace windup {
+
+class Camera;
 
 // Short texts, such as damage numbers, that pop up at a point of the world, rise and fade.
 class FloatingTexts : public Drawable {
@@ -36,9 +39,11 @@ class FloatingTexts : public Drawable {
   void Submit(RenderQueue& queue) override;
 
   std::map<std::string, Style, std::less<>> styles{{"default", Style{}}};
+  LayerMask occluders = 0;  // a text behind these, as the camera sees it, does not show
 
  private:
   Text& AddLabel(const std::string& text, const Style& style);
+  bool IsHidden(Vec3 position, const Camera& camera) const;
   void Place(const Entry& entry, const RenderQueue& queue) const;
 
   std::deque<Entry> entries;

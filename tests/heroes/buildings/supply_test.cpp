@@ -91,13 +91,14 @@ TEST_F(TeleporterTest, IsMendedByAnyHitOfItsEngineer) {
   AimAt(1, Along(7) + kUp * 0.3f);
   HoldFire(1, 0.1f);
   game.Run(kLag);
-  EXPECT_EQ(Copy(0, view)->health->currentHealth, 216 - 36);
+  const float hit = Hero(1).characterConfig.damage;
+  EXPECT_EQ(Copy(0, view)->health->currentHealth, 216 - hit);
 
   Engineer().SwitchWeapon(1);
   AimAt(0, Along(7) + kUp * 0.3f);
   HoldFire(0, 0.1f);
   game.Run(kLag);
-  for (const int player : {0, 1}) EXPECT_FLOAT_EQ(Copy(player, view)->health->currentHealth, 180 + 3 * 24 / 5.f);
+  for (const int player : {0, 1}) EXPECT_FLOAT_EQ(Copy(player, view)->health->currentHealth, 216 - hit + 3 * 24 / 5.f);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "platform/physics/collider.h"
 #include "platform/render/add_model.h"
 #include "platform/render/camera.h"
 #include "platform/render/floating_texts.h"
@@ -149,10 +150,17 @@ TEST_F(RendererTest, AModelInAScreenLiesBetweenTheWidgetsRoundIt) {
   EXPECT_THAT(shot.ColorAt({0.55f, 0.35f}), Shows(kBlue));
 }
 
-TEST_F(RendererTest, AFloatingTextShowsOnlyBeforeTheCameraAndForAWhile) {
+TEST_F(RendererTest, AFloatingTextShowsOnlyBeforeTheCameraInPlainSightAndForAWhile) {
+  constexpr Layer kWalls = 3;
   auto& texts = NewObject("Texts").Add<FloatingTexts>();
+  texts.occluders = MaskOf(kWalls);
+  Object& wall = NewObject("Wall", {3, 0, 4});
+  wall.SetLayer(kWalls);
+  wall.Add<Collider>(BoxShape{{2, 2, 0.2f}});
+  Run(0.1f);
   const Shot empty = Draw();
   texts.Show("-99", {0, 0, -8});
+  texts.Show("-60", {6, 0, 8});
   EXPECT_EQ(Draw().DifferenceFrom(empty), 0);
   texts.Show("-25", {0, 0, 8});
   EXPECT_GT(Draw().DifferenceFrom(empty), 0);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "modes/rail/bezier_fragment.h"
+#include "modes/rail/coasterfollower_adv.h"
 #include "platform/assets/asset_error.h"
 #include "platform/assets/assets.h"
 #include "platform/rail/bend_mesh.h"
@@ -33,6 +34,14 @@ std::vector<Ref<Object>> AddRail(Object& root, std::string_view bundle) {
     fragments.emplace_back(&fragment);
   }
   return fragments;
+}
+
+CoasterfollowerAdv& AddRailRider(Object& vehicle, std::string_view bundle) {
+  CoasterfollowerAdv& follower = vehicle.Add<CoasterfollowerAdv>();
+  follower.seatObject = vehicle;
+  follower.fragments = AddRail(NewObject("Rail"), bundle);
+  follower.canMove = false;
+  return follower;
 }
 
 const Mesh& MeshOfPiece(const Model& piece) {

@@ -8,6 +8,8 @@
 
 namespace windup {
 
+class CoasterfollowerAdv;
+
 // The asset in a map's bundle.
 inline constexpr std::string_view kTrackAssetName = "track";
 
@@ -15,6 +17,8 @@ inline constexpr std::string_view kTrackAssetName = "track";
 // its rail. Returns the segments, for a follower's `fragments`; none, with an error line, when the track is missing or
 // no good.
 std::vector<Ref<Object>> AddRail(Object& root, std::string_view bundle);
+// Lays that track in a new object "Rail" and seats `vehicle` on it, standing still until the mode lets it go.
+CoasterfollowerAdv& AddRailRider(Object& vehicle, std::string_view bundle);
 
 // The mesh that is bent along each segment. Throws AssetError when the model has none.
 const Mesh& MeshOfPiece(const Model& piece);

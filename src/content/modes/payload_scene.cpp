@@ -51,10 +51,7 @@ void AddWagon(Object& cart, ArenaPayloadManager& rules) {
 void AddCart(const MatchScene& scene, ArenaPayloadManager& rules) {
   Object& cart = NewObject("Cart");
   rules.bomb = cart;
-  CoasterfollowerAdv& follower = cart.Add<CoasterfollowerAdv>();
-  follower.seatObject = cart;
-  follower.fragments = AddRail(NewObject("Rail"), scene.slot.map);
-  follower.canMove = false;
+  CoasterfollowerAdv& follower = AddRailRider(cart, scene.slot.map);
   rules.coasterfollowerAdv = follower;
 
   BombCartController& scan = cart.Add<BombCartController>();

@@ -90,11 +90,8 @@ void AddTankHealth(TankController& tank) {
 
 TankController& AddTank(const MatchScene& scene, CameraShake& jolt) {
   Object& root = NewObject("Tank");
-  CoasterfollowerAdv& follower = root.Add<CoasterfollowerAdv>();
-  follower.seatObject = root;
-  follower.fragments = AddRail(NewObject("Rail"), scene.slot.map);
+  CoasterfollowerAdv& follower = AddRailRider(root, scene.slot.map);
   follower.speedFactor = kTankSpeed;
-  follower.canMove = false;
 
   TankController& tank = root.Add<TankController>();
   tank.coasterfollowerAdv = follower;

@@ -54,10 +54,11 @@ Json Play(int slot, std::uint64_t seed, const Mishap& mishap) {
 }
 
 std::string Describe(const Mishap& mishap) {
-  constexpr std::array kKinds = {"leaves", "vanishes", "pauses", "relay dies"};
+  constexpr std::array kKinds = {"leaves", "vanishes", "pauses", "sees the relay die"};
   constexpr std::array kPhaseNames = {"countdown", "battle", "end sequence", "coin credit"};
-  return fmt::format("player {} {} for {} s, {} s into the {}", mishap.player, kKinds.at(static_cast<int>(mishap.kind)),
-                     mishap.seconds, mishap.at, kPhaseNames.at(static_cast<int>(mishap.phase)));
+  const std::string lasting = mishap.kind == Kind::Pauses ? fmt::format(" for {} s", mishap.seconds) : "";
+  return fmt::format("player {} {}{}, {} s into the {}", mishap.player, kKinds.at(static_cast<int>(mishap.kind)),
+                     lasting, mishap.at, kPhaseNames.at(static_cast<int>(mishap.phase)));
 }
 
 // Each that stayed sees the match end, is paid once, and all that stayed on the line name the same winner. Only
@@ -74,7 +75,7 @@ void ExpectTheRestAgree(const Json& report, const Mishap& mishap) {
     EXPECT_EQ(client["payments"], 1) << "player " << player;
     EXPECT_GE(client["coins"], 50) << "player " << player;
     if (IsCutOff(mishap, player)) continue;
-    EXPECT_FALSE(client["lostConnection"]) << "player " << player;
+    EXPECT_FALSE(client["lostConnection"] || client["offline"]) << "player " << player;
     winners.insert(WinnerNamedBy(client));
   }
   if (mishap.kind != Kind::RelayDies) EXPECT_EQ(winners.size(), 1u);
@@ -107,7 +108,7 @@ TEST_P(TroubledMatches, GoOnOfflineWhenTheRelayDies) {
     SCOPED_TRACE(fmt::format("slot {}, seed {}: {}", Slot(), seed + 1, Describe(mishap)));
     const Json report = Play(Slot(), ++seed, mishap);
     ExpectTheRestAgree(report, mishap);
-    for (const Json& client : report["clients"]) EXPECT_TRUE(client["lostConnection"]);
+    for (const Json& client : report["clients"]) EXPECT_TRUE(client["lostConnection"] && client["offline"]);
   }
 }
 

@@ -48,6 +48,7 @@ Json DescribeClient(Playground::Player& player, bool lostConnection) {
           {"coins", GameManagerAll::instan->user.score},
           {"payments", player.backendLink->Count("AddCoinEndGame")},
           {"lostConnection", lostConnection},
+          {"offline", Current<Realtime>().IsOffline()},
           {"bytesDown", player.line->Total().received},
           {"bytesUp", player.line->Total().sent},
           {"characters", DescribeCharacters()}};
@@ -75,7 +76,7 @@ void KillRelay(Playground& game) {
 
 void Inflict(const Mishap& mishap, Playground& game, double sinceItBegan) {
   Playground::Player& player = game[mishap.player];
-  if (sinceItBegan < 0 || !player.running) return;
+  if (!player.running) return;
   if (mishap.kind == Mishap::Kind::RelayDies) {
     if (game.relay.IsRunning()) KillRelay(game);
     return;

@@ -37,6 +37,7 @@ class MemoryRelay {
   void Service();
   // The relay shuts down, and tells its clients.
   void Stop() { relay.reset(); }
+  bool IsRunning() const { return relay.has_value(); }
   const server::Relay& Server() const { return *relay; }
 
   protocol::MemoryNetwork network;

@@ -39,7 +39,7 @@ Json DescribeCharacters() {
   return characters;
 }
 
-Json DescribeClient(Playground::Player& player) {
+Json DescribeClient(Playground::Player& player, bool lostConnection) {
   const Runtime::Scope scope(player.runtime);
   const ArenaManager& arena = *ArenaManager::instan;
   const bool hasResult = arena.endGame && arena.gameMode != ArenaMode::Impostor;
@@ -48,13 +48,40 @@ Json DescribeClient(Playground::Player& player) {
           {"result", hasResult ? arena.gUIController->txtResult->text : ""},
           {"coins", GameManagerAll::instan->user.score},
           {"payments", player.backendLink->Count("AddCoinEndGame")},
+          {"lostConnection", lostConnection},
+          {"offline", Current<Realtime>().IsOffline()},
           {"bytesDown", player.line->Total().received},
           {"bytesUp", player.line->Total().sent},
           {"characters", DescribeCharacters()}};
 }
 
-void Inflict(const Mishap& mishap, Playground::Player& player, double sinceItBegan) {
-  if (sinceItBegan < 0 || !player.running) return;
+double Hundredths(double seconds) { return std::round(seconds * 100) / 100; }
+
+bool HasBegun(MatchPhase phase, Playground::Player& player) {
+  const Runtime::Scope scope(player.runtime);
+  const ArenaManager& arena = *ArenaManager::instan;
+  switch (phase) {
+    case MatchPhase::Countdown: return true;
+    case MatchPhase::Battle: return arena.startedGame;
+    case MatchPhase::EndSequence: return arena.endGame;
+    case MatchPhase::CoinCredit: return player.backendLink->Count("AddCoinEndGame") > 0;
+  }
+  return false;
+}
+
+// Nothing more reaches the clients, and they learn of it only from the silence.
+void KillRelay(Playground& game) {
+  for (std::size_t index = 0; index < game.PlayerCount(); ++index) game[index].line->SetConditions({.cut = true});
+  game.relay.Stop();
+}
+
+void Inflict(const Mishap& mishap, Playground& game, double sinceItBegan) {
+  Playground::Player& player = game[mishap.player];
+  if (!player.running) return;
+  if (mishap.kind == Mishap::Kind::RelayDies) {
+    if (game.relay.IsRunning()) KillRelay(game);
+    return;
+  }
   if (mishap.kind == Mishap::Kind::Pauses) return player.runtime.SetPaused(sinceItBegan < mishap.seconds);
 
   const Runtime::Scope scope(player.runtime);
@@ -81,20 +108,61 @@ double LongestOf(const std::vector<Ref<StandstillWatch>>& watches) {
   return std::round(longest * 10) / 10;
 }
 
-// Returns the length of the battle as the current client saw it.
-double PlayToTheEnd(Playground& game, const std::optional<Mishap>& mishap) {
+// Strikes once its phase has gone on for long enough on its player's client.
+class MishapTimer {
+ public:
+  explicit MishapTimer(std::optional<Mishap> mishap) : mishap(std::move(mishap)) {}
+
+  void Tick(Playground& game) {
+    if (!mishap) return;
+    const double now = game.clock.Seconds();
+    if (!phaseBegan && HasBegun(mishap->phase, game[mishap->player])) phaseBegan = now;
+    if (!phaseBegan || now - *phaseBegan < mishap->at) return;
+    if (!struck) struck = now;
+    Inflict(*mishap, game, now - *phaseBegan - mishap->at);
+  }
+  std::optional<double> StruckAt() const { return struck; }
+
+ private:
+  std::optional<Mishap> mishap;
+  std::optional<double> phaseBegan;
+  std::optional<double> struck;
+};
+
+// As a player would, each goes on offline when it has lost its connection. Returns whether it had.
+bool RetryIfLost(Playground::Player& player) {
+  if (!player.running) return false;
+  const Runtime::Scope scope(player.runtime);
+  GUIController& display = *ArenaManager::instan->gUIController;
+  if (!display.disConnectPanel->IsActive()) return false;
+  display.Retry();
+  return true;
+}
+
+struct Playthrough {
+  double battleSeconds = 0;          // as the current client saw it
+  std::vector<bool> lostConnection;  // by player
+  Json mishapStruck;                 // seconds after the heroes appeared, or null
+};
+
+Playthrough PlayToTheEnd(Playground& game, const std::optional<Mishap>& mishap) {
   const ArenaManager& arena = *ArenaManager::instan;
   const double start = game.clock.Seconds();
-  double battleSeconds = 0;
+  Playthrough playthrough{.lostConnection = std::vector<bool>(game.PlayerCount())};
+  MishapTimer timer(mishap);
   const auto isPaid = [] { return CoinEndGame::instan->coinPanel->IsActive(); };
   while (!game.RunUntilAll(isPaid, 0)) {
-    const double elapsed = game.clock.Seconds() - start;
-    if (elapsed > kLongestMatch) throw std::runtime_error("the match did not end");
-    if (mishap) Inflict(*mishap, game[mishap->player], elapsed - mishap->at);
+    if (game.clock.Seconds() - start > kLongestMatch) throw std::runtime_error("the match did not end");
+    timer.Tick(game);
     game.Step();
-    if (arena.startedGame && !arena.endGame) battleSeconds += game.settings.frame;
+    for (std::size_t index = 0; index < game.PlayerCount(); ++index) {
+      if (RetryIfLost(game[index])) playthrough.lostConnection[index] = true;
+    }
+    if (arena.startedGame && !arena.endGame) playthrough.battleSeconds += game.settings.frame;
   }
-  return std::round(battleSeconds * 100) / 100;
+  playthrough.battleSeconds = Hundredths(playthrough.battleSeconds);
+  if (const auto struck = timer.StruckAt()) playthrough.mishapStruck = Hundredths(*struck - start);
+  return playthrough;
 }
 
 }  // namespace
@@ -103,18 +171,23 @@ Json Simulate(const SimulationPlan& plan) {
   const std::clock_t cpuStart = std::clock();
   Playground game(plan.playground);
   game.StartMatch(plan.scene, std::vector<Playground::Seat>(plan.clients, plan.hero));
-  for (int index = 0; index < plan.clients; ++index) game[index].line->SetConditions(plan.line);
+  for (int index = 0; index < plan.clients; ++index) {
+    game[index].line->SetConditions(plan.line);
+    game[index].backendLink->latency = plan.line.delay;
+  }
 
   const std::optional<Mishap> mishap = plan.masterLeavesAt ? Mishap{.at = *plan.masterLeavesAt} : plan.mishap;
   const Runtime::Scope witness(game[mishap && mishap->player == 0 ? plan.clients - 1 : 0].runtime);
   const ObjectiveWatch& objective = NewObject("ObjectiveWatch").Add<ObjectiveWatch>();
   const std::vector<Ref<StandstillWatch>> standstills = WatchTheBots(game);
-  const double battleSeconds = PlayToTheEnd(game, mishap);
+  const Playthrough playthrough = PlayToTheEnd(game, mishap);
 
   Json clients = Json::array();
-  for (int index = 0; index < plan.clients; ++index) clients.push_back(DescribeClient(game[index]));
+  for (int index = 0; index < plan.clients; ++index)
+    clients.push_back(DescribeClient(game[index], playthrough.lostConnection[index]));
   return {{"mode", kModeNames.at(static_cast<int>(ArenaManager::instan->gameMode))},
-          {"battleSeconds", battleSeconds},
+          {"battleSeconds", playthrough.battleSeconds},
+          {"mishapStruck", playthrough.mishapStruck},
           {"cpuSeconds", static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC},
           {"logErrors", game.LoggedErrors()},
           {"longestStandstill", LongestOf(standstills)},

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -38,12 +39,17 @@ std::string ReadAll(int from, pid_t process) {
   }
 }
 
-// The real game, with only these variables in its environment (and the sanitizers' own).
+bool Sets(const std::vector<std::string>& environment, std::string_view name) {
+  return std::ranges::any_of(environment, [&](const std::string& line) { return line.starts_with(name); });
+}
+
+// The real game, with only these variables in its environment, and the sanitizers' own unless they are given.
 Outcome RunGame(const std::filesystem::path& program, std::vector<std::string> options,
                 std::vector<std::string> environment) {
   options.insert(options.begin(), program.string());
   for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
-    if (const char* value = std::getenv(name)) environment.push_back(fmt::format("{}={}", name, value));
+    const char* value = std::getenv(name);
+    if (value && !Sets(environment, name)) environment.push_back(fmt::format("{}={}", name, value));
   }
   std::vector<char*> arguments, variables;
   for (std::string& option : options) arguments.push_back(option.data());
@@ -101,8 +107,10 @@ TEST_F(ProgramTest, HelpsAndRefusesABadOptionInOneLine) {
 
 TEST_F(ProgramTest, SaysSoWhenItCanDrawNothing) {
   ExpectComplaint(Run({}, {}), "there is no display");
-  ExpectComplaint(Run({}, {"SDL_VIDEODRIVER=offscreen", "MESA_GLES_VERSION_OVERRIDE=2.0"}),
-                  "there is no OpenGL ES 3.0 context");
+  // The driver that refuses the context leaks a little, from a library that it has unloaded by the end.
+  ExpectComplaint(
+      Run({}, {"SDL_VIDEODRIVER=offscreen", "MESA_GLES_VERSION_OVERRIDE=2.0", "ASAN_OPTIONS=detect_leaks=0"}),
+      "there is no OpenGL ES 3.0 context");
 }
 
 TEST_F(ProgramTest, SaysSoWhenItsBundlesAreMissing) {

@@ -38,7 +38,9 @@ struct TracingSystem : System {
   void Service() override { trace.push_back("service"); }
   void StepPhysics() override { trace.push_back("simulate"); }
   void ReadInput() override { trace.push_back("input"); }
+  void Steer() override { trace.push_back("steer"); }
   void Animate() override { trace.push_back("animate"); }
+  void Present() override { trace.push_back("present"); }
   void Send() override { trace.push_back("send"); }
   Trace& trace;
 };
@@ -50,16 +52,19 @@ struct Worlds : Traced, WorldTest {};
 
 TEST_F(Worlds, AFrameRunsItsPhasesInOrder) {
   runtime.Install<TracingSystem>(trace);
+  Current<Scenes>().Register({.name = "Extra", .build = [&] { trace.push_back("load"); }});
   Object& object = Instantiate({"Test/Thing", [&](Object& root) { root.Add<Tracer>(trace).wiring = " wired"; }});
   const Ref<Tracer> tracer = object.Get<Tracer>();
   tracer->Note("creator");
   tracer->StartRoutine(tracer->NoteNextFrame());
+  Current<Scenes>().LoadAdditive("Extra");
   Destroy(object);
   EXPECT_TRUE(tracer);
 
   Step(0.04f);
-  EXPECT_THAT(trace, ElementsAre("create wired", "creator", "service", "start", "step", "simulate", "step", "simulate",
-                                 "input", "update", "routine", "animate", "late", "destroy", "send"));
+  EXPECT_THAT(trace,
+              ElementsAre("create wired", "creator", "service", "load", "start", "step", "simulate", "step", "simulate",
+                          "input", "update", "routine", "steer", "animate", "late", "destroy", "present", "send"));
   EXPECT_FALSE(tracer);
 }
 

@@ -130,8 +130,8 @@ void AddCornerButtons(const Hud& hud, Node parent) {
   };
 
   const Node left = addRow(Anchor::kTopLeft, kMargin);
-  const Node quit = add(left, "Quit", "exit").OnClick(hud.scene.arena, &ArenaManager::QuitGame);
-  if (!display.isMobile) AddKeyCap(quit, "Esc").CentredAt(Anchor::kBottom);
+  // Escape frees the mouse, after which this is clicked like any other button.
+  add(left, "Quit", "exit").OnClick(hud.scene.arena, &ArenaManager::QuitGame);
   WithKey(add(left, "OpenSettings", "gear"), Key::O).OnClick(display, &GUIController::_OpenSetting);
   if (hud.scene.slot.mode != ArenaMode::Impostor) {
     WithKey(add(left, "OpenBoard", "board"), Key::Tab).OnClick(display, &GUIController::ToggleBoard);

@@ -25,7 +25,7 @@ void AddThirdPersonCamera(ArenaManager& arena) {
   arena.camOverview->SetActive(false);
   CameraController& rig = arena.camOverview->Add<CameraController>();
   arena.cameraController = rig;
-  rig.layerMask = MaskOf(kGroundLayer, kWallLayer);
+  rig.layerMask = kSceneryMask;
   rig.cameraH = rig.object->AddChild("Pivot");
   rig.cameraChild = rig.cameraH->AddChild("Rest", kBehindHero, LookRotation(kHeroChest - kBehindHero));
   rig.cameraC = rig.cameraChild->AddChild("Lens");

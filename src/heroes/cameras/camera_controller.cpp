@@ -1,14 +1,23 @@
 #include "heroes/cameras/camera_controller.h"
 
+#include "heroes/character.h"
 #include "platform/physics/physics.h"
+#include "platform/render/camera.h"
 
 namespace windup {
 namespace {
 
 constexpr float kFocusHeight = 2;
-constexpr float kPastObstacle = 3;
-constexpr float kLeastPastObstacle = 0.4f;
-constexpr float kClosestToTarget = 4;
+// Takes in the corners of the lens's near plane on the widest screens, so that the picture never cuts into a wall.
+constexpr float kLensRadius = 0.6f;
+// Nearer to the focus than this, the near plane would cut into the figure followed, which is then left out.
+constexpr float kNearestSeen = 2.5f;
+
+// The whole figure that the target belongs to, or the target alone.
+Object& FigureOf(Object& target) {
+  const Character* figure = target.GetInParents<Character>();
+  return figure ? *figure->object : target;
+}
 
 }  // namespace
 
@@ -20,15 +29,19 @@ void CameraController::OnLateUpdate() {
 }
 
 void CameraController::KeepTargetInView() {
-  const Vec3 rest = cameraChild->Position();
   const Vec3 focus = targetLook->Position() + kUp * kFocusHeight;
+  const Vec3 outward = cameraChild->Position() - focus;
   // From the target outward, because the lens may rest inside the obstacle.
-  const auto obstacle = Physics::CastLine(focus, rest, layerMask);
-  if (!obstacle) return cameraC->SetLocalPosition(Lerp(cameraC->LocalPosition(), kZero, speed * Time::Delta()));
+  if (const auto obstacle = Physics::CastSphere(focus, kLensRadius, outward, glm::length(outward), layerMask)) {
+    cameraC->SetPosition(focus + Normalized(outward) * obstacle->distance);
+  } else {
+    cameraC->SetLocalPosition(Lerp(cameraC->LocalPosition(), kZero, speed * Time::Delta()));
+  }
+  ShowTarget(Distance(cameraC->Position(), focus) >= kNearestSeen);
+}
 
-  // Less far where the full step would carry the lens through the hero.
-  const float clearance = glm::clamp(obstacle->distance - kClosestToTarget, kLeastPastObstacle, kPastObstacle);
-  cameraC->SetLocalPosition(kForward * (Distance(rest, obstacle->point) + clearance));
+void CameraController::ShowTarget(bool shown) {
+  if (Camera* lens = cameraC->Get<Camera>()) lens->unseen = shown ? nullptr : &FigureOf(*targetLook);
 }
 
 }  // namespace windup

@@ -4,7 +4,8 @@
 
 namespace windup {
 
-// The third-person camera rig. It eases after its target, and pulls its lens in past whatever hides that.
+// The third-person camera rig. It eases after its target, and pulls its lens in before whatever hides that; a lens
+// pulled in too close leaves the target's figure out of the picture rather than show it from inside.
 class CameraController : public Component {
  public:
   void OnLateUpdate() override;
@@ -20,6 +21,7 @@ class CameraController : public Component {
 
  private:
   void KeepTargetInView();
+  void ShowTarget(bool shown);
 };
 
 }  // namespace windup

@@ -43,8 +43,10 @@ RenderQueue::RenderQueue(const Camera& camera, float aspect)
       world(camera.WorldView(aspect)),
       firstPerson(camera.FirstPersonView(aspect)) {
   const LayerMask layers = camera.layers | (camera.firstPersonLayer ? MaskOf(*camera.firstPersonLayer) : 0);
+  const Object* unseen = camera.unseen.Get();
   const auto submit = [&](Drawable& drawable) {
-    if (layers & MaskOf(drawable.object->GetLayer())) drawable.Submit(*this);
+    if (!(layers & MaskOf(drawable.object->GetLayer()))) return;
+    if (!unseen || !drawable.object->IsInside(*unseen)) drawable.Submit(*this);
   };
   if (camera.subject) {
     ForEachLive<Drawable>(*camera.subject, submit);

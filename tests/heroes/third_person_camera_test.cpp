@@ -1,0 +1,98 @@
+#include "core/layers.h"
+#include "heroes/cameras/camera_controller.h"
+#include "platform/input/input.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/render_queue.h"
+#include "support/match_test.h"
+#include "support/shots.h"
+
+namespace windup::test {
+namespace {
+
+constexpr int kDollhouse = kFirstMatchScene + 7;
+constexpr float kAspect = 16.f / 9;
+constexpr Vec3 kChest{0, 2, 0};
+
+// How far from the lens the corners of its near plane lie: whatever comes nearer is cut open on the screen.
+float NearPlaneReach(const Camera& lens) {
+  const float halfHeight = lens.nearest * std::tan(glm::radians(lens.fieldOfView / 2));
+  return glm::length(Vec3(halfHeight * kAspect, halfHeight, lens.nearest));
+}
+
+struct ThirdPersonCamera : MatchTest {
+  // Each player's hero in its garage, facing away from the wall behind it.
+  void Garage(const std::vector<Playground::Seat>& seats) {
+    Fight(seats, kDollhouse);
+    for (int player = 0; player < std::ssize(seats); ++player) {
+      const Object& hero = *As(player).object;
+      const auto behind = Physics::CastRay(hero.Position() + kChest, -hero.Forward(), 30, kSceneryMask);
+      ASSERT_TRUE(behind) << player;
+      walls.push_back(*behind);
+      AimAt(player, hero.Position() + kChest + Flat(behind->normal) * 100.f);
+    }
+  }
+
+  // Steps that far out from the wall and looks in third person; with no gap, backs into the wall first.
+  void StandOff(int player, float gap) {
+    Character& hero = As(player);
+    const Vec3 feet = hero.object->Position();
+    const Vec3 wall = walls[player].point;
+    Place(player, Vec3(wall.x, feet.y, wall.z) + Flat(walls[player].normal) * (gap + 1.2f));
+    hero.characterController->SwitchTPS();
+    if (gap == 0) Current<Input>().Push(KeyEvent{.key = Key::S, .down = true});
+    game.Run(1);
+    Current<Input>().Push(KeyEvent{.key = Key::S, .down = false});
+    game.Run(1);
+  }
+
+  static Object& Lens() { return *Arena().cameraController->cameraC; }
+
+  // Whether the third-person lens would draw any part of that hero.
+  static bool LensDraws(Character& hero) {
+    const RenderQueue queue(*Lens().Get<Camera>(), kAspect);
+    for (MeshRenderer* renderer : hero.object->GetAllInChildren<MeshRenderer>()) {
+      for (const MeshDraw& draw : queue.world.meshes) {
+        if (draw.materials == &renderer->materials) return true;
+      }
+    }
+    return false;
+  }
+
+  static float Reach() { return NearPlaneReach(*Lens().Get<Camera>()); }
+
+  static bool NearPlaneCutsIntoScenery() { return Physics::AnyInSphere(Lens().Position(), Reach(), kSceneryMask); }
+
+  // Its hit box stands for its body.
+  static bool NearPlaneCutsInto(const Character& hero) {
+    const auto touched = Physics::AllInSphere(Lens().Position(), Reach(), MaskOf(kHitBoxLayer), Triggers::Include);
+    return std::ranges::any_of(touched, [&](const Collider* box) { return hero.takeDamage == box->object; });
+  }
+
+  static Vec3 Flat(Vec3 direction) { return Normalized(Vec3(direction.x, 0, direction.z)); }
+
+  std::vector<Hit> walls;
+};
+
+TEST_F(ThirdPersonCamera, AWallBehindTheHeroNeitherCutsIntoThePictureNorShowsTheHerosInside) {
+  Garage({kHeavy, kScout});
+  for (const int player : {0, 1}) {
+    // Out from the wall, back against it, and out again: the hero must come back into the picture.
+    for (const float gap : {12.f, 0.f, 1.5f, 3.f, 12.f}) {
+      SCOPED_TRACE(fmt::format("player {}, {} units from the wall", player, gap));
+      StandOff(player, gap);
+      Character& hero = As(player);
+      if (gap == 0) SaveShot(game[player].runtime, fmt::format("camera_back_to_wall_{}", player));
+      EXPECT_FALSE(NearPlaneCutsIntoScenery());
+      EXPECT_FALSE(NearPlaneCutsInto(hero) && LensDraws(hero));
+      if (gap > 10) {
+        EXPECT_TRUE(LensDraws(hero));
+        EXPECT_THAT(Lens().LocalPosition(), IsNear(kZero, 0.1f));
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace windup::test

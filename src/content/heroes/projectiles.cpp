@@ -94,6 +94,7 @@ Template BulletTemplate(std::string model, float speed) {
             root.tag = kBulletTag;
             BulletController& bullet = AddFlight(root, model, speed);
             bullet.hitTemplate = EffectTemplate("impact", "impact");
+            bullet.heroHitTemplate = EffectTemplate("impact", "impact_body");
             bullet.timeTouchTakeDamage = 0.3f;
             AddEffect(root, "effects/tracer");
           }};

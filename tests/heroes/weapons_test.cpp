@@ -130,6 +130,14 @@ TEST_F(Weapons, ABulletThudsOnAHeroAndKnocksOnTheFloor) {
   EXPECT_FALSE(Hears(kShooter, "impact_body"));
 }
 
+TEST_F(Weapons, AMarbleClacksWhenItBounces) {
+  Arm(kDovadar, 0);
+  const Object& dovadar = *As(kShooter).object;
+  AimAt(kShooter, dovadar.Position() + dovadar.Forward() * 6.f);
+  HoldFire(kShooter, 0);
+  EXPECT_TRUE(game.RunUntil([&] { return Hears(kShooter, "grenade_bounce"); }, 1));
+}
+
 TEST_F(Weapons, ARocketAtTheFeetThrowsTheSoldierAndHurtsItOnItsOwnClientAlone) {
   Arm(kSoldier, 0);
   FaceOff(kShooter, kEnemy, 20);

@@ -62,6 +62,7 @@ void BuildGrenade(Object& root) {
   grenade.force = kMarbleSpeed * body.mass / kPhysicsStep;
   grenade.capsule = root.Add<Collider>(SphereShape{kMarbleRadius});
   grenade.sphereCollider = root.Add<Collider>(SphereShape{3 * kMarbleRadius}, Collider::Kind::Trigger);
+  grenade.bounceSound = SoundNamed("grenade_bounce");
   grenade.nade = AddModel(root, "props/marble");
   AddEffect(*grenade.nade, "effects/tracer");
   grenade.damageManager = AddAttackVolume(root, "Blast", kBulletTag, SphereShape{kBlastRadius});

@@ -1,5 +1,6 @@
 #include "core/state/game_manager_all.h"
 #include "frontend/login/login_manager.h"
+#include "platform/audio/mixer.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/secret_store.h"
 #include "support/home_test.h"
@@ -69,12 +70,15 @@ TEST_F(LoginTest, TheSignUpFormNamesTheFirstFault) {
       {"Bobbin", "secret", "Secret", "Confirm password was wrong"},
       {"Bobbin", "secret", "secret", "Name is exis"},
   };
+  const Sound fault("sounds/ui_error");
+  EXPECT_FALSE(ann.runtime.Get<Mixer>().IsPlaying(fault));
   for (const auto& [name, password, again, message] : cases) {
     ann.hands.Type("Username", name);
     ann.hands.Type("Password", password);
     ann.hands.Type("Confirmation", again);
     ann.hands.Tap("Register");
     EXPECT_EQ(ann.hands.Read("Message"), message);
+    EXPECT_TRUE(ann.runtime.Get<Mixer>().IsPlaying(fault)) << message;
   }
   EXPECT_EQ(ann.player.backendLink->Count(RegisterCall::kPath), 0);
 

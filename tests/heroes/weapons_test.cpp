@@ -115,6 +115,29 @@ TEST_F(Weapons, AGunKeepsItsPaceEmptiesItsClipAndReloadsFromTheReserve) {
   EXPECT_FALSE(Controller().isReloading);
 }
 
+TEST_F(Weapons, ABulletThudsOnAHeroAndKnocksOnTheFloor) {
+  Arm(kScout, 0);
+  FaceOff(kShooter, kEnemy, 20);
+  HoldFire(kShooter, 0);
+  EXPECT_TRUE(game.RunUntil([&] { return Hears(kEnemy, "impact_body"); }, 1));
+  EXPECT_FALSE(Hears(kEnemy, "impact"));
+
+  game.Run(1);
+  const Object& scout = *As(kShooter).object;
+  AimAt(kShooter, scout.Position() + scout.Forward() * 4.f);
+  HoldFire(kShooter, 0);
+  EXPECT_TRUE(game.RunUntil([&] { return Hears(kShooter, "impact"); }, 1));
+  EXPECT_FALSE(Hears(kShooter, "impact_body"));
+}
+
+TEST_F(Weapons, AMarbleClacksWhenItBounces) {
+  Arm(kDovadar, 0);
+  const Object& dovadar = *As(kShooter).object;
+  AimAt(kShooter, dovadar.Position() + dovadar.Forward() * 6.f);
+  HoldFire(kShooter, 0);
+  EXPECT_TRUE(game.RunUntil([&] { return Hears(kShooter, "grenade_bounce"); }, 1));
+}
+
 TEST_F(Weapons, ARocketAtTheFeetThrowsTheSoldierAndHurtsItOnItsOwnClientAlone) {
   Arm(kSoldier, 0);
   FaceOff(kShooter, kEnemy, 20);

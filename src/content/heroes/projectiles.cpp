@@ -62,6 +62,7 @@ void BuildGrenade(Object& root) {
   grenade.force = kMarbleSpeed * body.mass / kPhysicsStep;
   grenade.capsule = root.Add<Collider>(SphereShape{kMarbleRadius});
   grenade.sphereCollider = root.Add<Collider>(SphereShape{3 * kMarbleRadius}, Collider::Kind::Trigger);
+  grenade.bounceSound = SoundNamed("grenade_bounce");
   grenade.nade = AddModel(root, "props/marble");
   AddEffect(*grenade.nade, "effects/tracer");
   grenade.damageManager = AddAttackVolume(root, "Blast", kBulletTag, SphereShape{kBlastRadius});
@@ -94,6 +95,7 @@ Template BulletTemplate(std::string model, float speed) {
             root.tag = kBulletTag;
             BulletController& bullet = AddFlight(root, model, speed);
             bullet.hitTemplate = EffectTemplate("impact", "impact");
+            bullet.heroHitTemplate = EffectTemplate("impact", "impact_body");
             bullet.timeTouchTakeDamage = 0.3f;
             AddEffect(root, "effects/tracer");
           }};

@@ -113,6 +113,7 @@ void BuildStartUpScene() {
   GameAssetManager& assets = *World::Current().Find<GameAssetManager>();
   const Node canvas = NewCanvas("StartUp");
   LoginManager& login = NewObject("LoginManager").Add<LoginManager>();
+  login.faultSound = SoundNamed("ui_error");
   AddLoadingScreen(canvas, assets).onLoadNextScene.Connect(&login, &LoginManager::LoadScene);
   AddActivityLine(canvas);
   AddLoginForm(canvas, login);

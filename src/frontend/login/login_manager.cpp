@@ -4,6 +4,7 @@
 
 #include "core/state/game_manager_all.h"
 #include "frontend/ads_manager.h"
+#include "platform/audio/audio.h"
 #include "platform/backend/backend_client.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/secret_store.h"
@@ -95,8 +96,7 @@ void LoginManager::ShowLoginForm() {
 void LoginManager::Login() {
   // The overlay stops fingers, but not the Enter key.
   if (loginHidePanel->IsActive()) return;
-  txtNotifical->text = CredentialsFault(username->Value(), password->Value());
-  if (!txtNotifical->text.empty()) return;
+  if (Refuse(*txtNotifical, CredentialsFault(username->Value(), password->Value()))) return;
 
   _username = username->Value();
   _password = password->Value();
@@ -117,7 +117,7 @@ void LoginManager::SendLogin() {
 void LoginManager::OnLoginFailed(const protocol::BackendError& error) {
   if (error.message == "User not found" && TryNextTitle()) return;
   ShowLoginForm();
-  txtNotifical->text = error.message;
+  Refuse(*txtNotifical, error.message);
 }
 
 bool LoginManager::TryNextTitle() {
@@ -129,8 +129,9 @@ bool LoginManager::TryNextTitle() {
 
 void LoginManager::Register() {
   if (registerHidePanel->IsActive()) return;
-  txtRegisterNotifical->text = SignUpFault(newUsername->Value(), newPassword->Value(), newConfirmPassword->Value());
-  if (!txtRegisterNotifical->text.empty()) return;
+  if (Refuse(*txtRegisterNotifical,
+             SignUpFault(newUsername->Value(), newPassword->Value(), newConfirmPassword->Value())))
+    return;
 
   _username = newUsername->Value();
   _password = newPassword->Value();
@@ -140,13 +141,19 @@ void LoginManager::Register() {
 
 void LoginManager::RegisterToService() {
   const auto failed = [this](const protocol::BackendError& error) {
-    txtRegisterNotifical->text = error.message;
+    Refuse(*txtRegisterNotifical, error.message);
     registerHidePanel->SetActive(false);
   };
   BackendClient& backend = Current<BackendClient>();
   backend.SetTitle(serviceTitles[titleForRegister]);
   backend.Register(
       this, _username, _password, _username, [this](const std::string& playerID) { OnSignedIn(playerID); }, failed);
+}
+
+bool LoginManager::Refuse(Text& line, std::string fault) {
+  line.text = std::move(fault);
+  if (!line.text.empty()) Audio::Play(faultSound);
+  return !line.text.empty();
 }
 
 void LoginManager::OnSignedIn(const std::string& playerID) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/audio/sound.h"
 #include "platform/ui/ui.h"
 #include "platform/world/engine.h"
 #include "protocol/backend/backend_error.h"
@@ -47,6 +48,7 @@ class LoginManager : public Component {
   Ref<Object> registerHidePanel;
 
   Ref<Object> noInternetPanel;
+  Sound faultSound;  // when a form says what is wrong
 
   bool loadedCategory = false;  // the catalog has arrived
 
@@ -64,6 +66,8 @@ class LoginManager : public Component {
   void OnSignedIn(const std::string& playerID);
   void OnProfile(const protocol::Profile& profile);
   void ShowLoginForm();
+  // Shows the fault, if there is one, on that form's line; true if there was.
+  bool Refuse(Text& line, std::string fault);
 
   void LoadAccount(const std::string& displayName);
   void GetTitleData();

@@ -60,7 +60,8 @@ void BulletController::OnContact(const Contact& contact) {
 void BulletController::ShowImpact(const Contact& contact) {
   if (!hitTemplate) return;
   const bool onHero = contact.other.tag == kPlayerTag;
-  Object& impact = CreateAtContact(hitTemplate, contact, onHero ? timeTouchTakeDamage : timeVFX);
+  const Template& effect = onHero && heroHitTemplate ? heroHitTemplate : hitTemplate;
+  Object& impact = CreateAtContact(effect, contact, onHero ? timeTouchTakeDamage : timeVFX);
   if (onHero && timeTouchTakeDamage < 1) impact.SetParent(&contact.other);
 }
 

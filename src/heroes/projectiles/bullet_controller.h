@@ -18,6 +18,7 @@ class BulletController : public Projectile {
   Vec3 offset = kZero;  // added to its direction
   Template muzzleTemplate;
   Template hitTemplate;              // the impact, or a rocket's blast
+  Template heroHitTemplate;          // the impact on a hero, where it differs
   float timeVFX = 1;                 // seconds that those two last
   float timeTouchTakeDamage = 0.1f;  // seconds that an impact on a hero lasts
   bool isRocket = false;

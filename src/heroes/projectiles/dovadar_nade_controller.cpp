@@ -1,6 +1,7 @@
 #include "heroes/projectiles/dovadar_nade_controller.h"
 
 #include "core/tags.h"
+#include "platform/audio/audio.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 
@@ -32,6 +33,10 @@ void DovadarNadeController::PassThrough(Object& shooter) {
 void DovadarNadeController::OnTriggerEnter(Object& other) {
   const bool isLeavingThrower = thrower == &other && Time::Now() < clearOfThrowerAt;
   if (other.tag == kPlayerTag && !isLeavingThrower) StartRoutine(Explode());
+}
+
+void DovadarNadeController::OnContact(const Contact& /*contact*/) {
+  if (!exed) Audio::PlayAt(bounceSound, object->Position());
 }
 
 Routine DovadarNadeController::BurnFuse() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "heroes/projectiles/projectile.h"
+#include "platform/audio/sound.h"
 
 namespace windup {
 
@@ -12,6 +13,7 @@ class DovadarNadeController : public Projectile {
  public:
   void OnCreate() override;
   void OnTriggerEnter(Object& other) override;
+  void OnContact(const Contact& contact) override;
   void PassThrough(Object& shooter) override;
 
   Ref<RigidBody> body;
@@ -21,6 +23,7 @@ class DovadarNadeController : public Projectile {
   Ref<Object> colliderDamage;    // the blast, with `damageManager`
   Ref<Collider> capsule;         // solid
   Ref<Collider> sphereCollider;  // notices heroes
+  Sound bounceSound;
 
  private:
   Routine BurnFuse();

@@ -1,5 +1,9 @@
 #include "bake/sound/sound_baker.h"
 
+#include <map>
+#include <ranges>
+
+#include "bake/sound/wave.h"
 #include "platform/assets/assets.h"
 #include "platform/assets/files.h"
 #include "platform/audio/sound_clip.h"
@@ -83,6 +87,24 @@ TEST_F(SoundBaker, NoSoundOfTheGameClipsOrClicksAtItsEnds) {
     EXPECT_LE(loops ? std::abs(samples[0] - last) : std::abs(samples[0]), usual) << name;
     EXPECT_TRUE(loops || std::abs(last) < kUnnoticed) << name;
   }
+}
+
+// Going from the home screen to a match, or from its music to a taunt's, keeps the level of the music.
+TEST_F(SoundBaker, TheGamesMusicIsEvenInLevel) {
+  constexpr float kSpread = 3;  // decibels
+  const auto bundle = Current<Assets>().Library().Open("sounds");
+  std::map<std::string, float> levels;
+  for (const std::string& name : bundle->FileNames()) {
+    if (!name.starts_with("music_")) continue;
+    double energy = 0;
+    const std::vector<std::int16_t> samples = SoundClip::Decode(bundle->Read(name))->Samples();
+    for (const std::int16_t sample : samples) energy += static_cast<double>(sample) * sample;
+    levels[name] =
+        bake::ToDecibels(static_cast<float>(std::sqrt(energy / static_cast<double>(samples.size())) / 32'768));
+  }
+  ASSERT_THAT(levels, testing::SizeIs(testing::Ge(3)));
+  const auto [quietest, loudest] = std::ranges::minmax(levels | std::views::values);
+  EXPECT_LT(loudest - quietest, kSpread) << testing::PrintToString(levels);
 }
 
 }  // namespace

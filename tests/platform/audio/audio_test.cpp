@@ -125,6 +125,17 @@ TEST_F(HeardAudio, TheLoudestAreHeardAndAnOustedLoopComesBack) {
   EXPECT_GT(alone.y, std::max(2 * alone.x, 100 * kSilent));
 }
 
+// A volley of blasts right beside the listener, one on every channel, as in a crowded fight.
+TEST_F(HeardAudio, ManySoundsAtOnceAreHeldBelowFullScale) {
+  for (int i = 0; i < Speakers::kChannels; ++i) Audio::PlayAt(kBang, kRight * (i % 2 ? 1.f : -1.f));
+  Step();
+  float peak = 0;
+  for (const Vec2 frame : speakers->Record(0.5f)) peak = std::max({peak, std::abs(frame.x), std::abs(frame.y)});
+  constexpr float kFullScale = 1.0001f;  // and what rounding leaves above it
+  EXPECT_LT(peak, kFullScale);
+  EXPECT_GT(peak, 0.5f);
+}
+
 TEST_F(HeardAudio, PausingTheAppSilencesIt) {
   Hum(kZero);
   const float before = Listen().x;

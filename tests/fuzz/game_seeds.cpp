@@ -26,7 +26,8 @@ namespace fs = std::filesystem;
 using namespace protocol;
 
 constexpr std::size_t kStepsPerSeed = 24;
-constexpr float kFiring = 3;  // seconds
+constexpr float kFiring = 3;                // seconds
+constexpr std::size_t kMaxSeedFile = 8192;  // bytes; the larger a seed, the slower the fuzzer
 
 void WritePreferencesSeeds(const fs::path& folder) {
   const TempFolder scratch;
@@ -47,9 +48,11 @@ void WriteBundleSeeds(const fs::path& folder) {
     std::map<std::string, std::string> smallest;  // by extension
     for (const std::string& name : bundle.FileNames()) {
       std::string bytes = bundle.Read(name);
+      if (bytes.size() > kMaxSeedFile) continue;
       std::string& kept = smallest[fs::path(name).extension()];
       if (kept.empty() || bytes.size() < kept.size()) kept = name + '\n' + bytes;
     }
+    if (smallest.empty()) continue;
     std::map<std::string, std::string_view> files;
     for (const auto& [extension, kept] : smallest) {
       const std::size_t split = kept.find('\n');

@@ -34,8 +34,9 @@ LiveMatch::LiveMatch() : game({.titleChanges = R"({"match_time": 3600})"}) {
   game.StartMatch(kFirstMatchScene, {{kScout, kRedTeam}, {kHeavy, kBlueTeam}}, false);
   if (!game.RunUntilBattle()) std::abort();
   const std::string room = game[0].runtime.Get<Realtime>().CurrentRoom()->name;
-  intruder.Queue(request::Hello{.ticket = game.relay.TicketFor("intruder"), .region = std::string(kDefaultRegion)});
-  intruder.Queue(request::JoinRoom{.name = room});
+  intruder.emplace(line->Dial(MemoryRelay::kAddress), game.clock);  // late, or the relay would tire of waiting
+  intruder->Queue(request::Hello{.ticket = game.relay.TicketFor("intruder"), .region = std::string(kDefaultRegion)});
+  intruder->Queue(request::JoinRoom{.name = room});
   if (!game.RunUntil([&] { return Hear(), joined; }, kSettle * 10)) std::abort();
   Run(kSettle);
   for (int player = 0; player < 2; ++player) health[player] = HealthOf(player);
@@ -47,9 +48,9 @@ void LiveMatch::Send(const Step& step) {
         if constexpr (std::is_same_v<Kind, Pause>) {
           Run(game.settings.frame * static_cast<float>(message.frames));
         } else if constexpr (std::is_same_v<Kind, ViewState>) {
-          intruder.Queue(message);
+          intruder->Queue(message);
         } else {
-          intruder.Queue(Request(message));
+          intruder->Queue(Request(message));
         }
       },
       step);
@@ -62,10 +63,10 @@ void LiveMatch::Run(float seconds) {
 bool LiveMatch::CheckPlayers() {
   for (int player = 0; player < 2; ++player) {
     const Runtime::Scope scope(game[player].runtime);
-    const ArenaManager* arena = ArenaManager::instan;
+    const ArenaManager* arena = ArenaManager::instan.Get();
     if (!Current<Realtime>().InRoom() || !arena || arena->endGame || HealthOf(player) < health[player]) std::abort();
   }
-  return joined && !intruder.Ended();
+  return joined && !intruder->Ended();
 }
 
 float LiveMatch::HealthOf(int player) {
@@ -74,11 +75,14 @@ float LiveMatch::HealthOf(int player) {
 }
 
 void LiveMatch::Hear() {
-  intruder.Flush();
-  auto [events, states] = intruder.Receive();
+  intruder->Flush();
+  auto [events, states] = intruder->Receive();
   for (Event& event : events) {
     if (std::holds_alternative<event::RoomJoined>(event)) joined = true;
     if (std::holds_alternative<event::RoomLeft>(event)) joined = false;
+    // Until it enters the level, the relay drops what it says there.
+    if (const auto* level = std::get_if<event::LevelChanged>(&event))
+      intruder->Queue(request::EnterLevel{level->visit});
     if (auto* call = std::get_if<event::Called>(&event))
       heard.push_back(request::Call{call->stamp.Target(), call->body});
   }

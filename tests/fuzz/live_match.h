@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -40,7 +41,7 @@ class LiveMatch {
   void Hear();
 
   std::unique_ptr<protocol::MemoryLine> line = game.relay.network.AddLine();
-  protocol::RelayConnection intruder{line->Dial(MemoryRelay::kAddress), game.clock};
+  std::optional<protocol::RelayConnection> intruder;
   bool joined = false;
   float health[2] = {};
 };

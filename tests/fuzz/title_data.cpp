@@ -3,6 +3,7 @@
 // game must read without a fault; and whatever it is sent, the game must not break.
 
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <string_view>
 
 #include "core/state/game_manager_all.h"

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/match/match_properties.h"
+#include "core/state/game_manager_all.h"
 #include "frontend/home/home_manager.h"
 #include "support/lobby_test.h"
 
@@ -52,6 +53,25 @@ TEST_F(Matching, CancelStopsTheTicksLeavesTheRoomAndAllowsANewStart) {
   ann.player.line->SetConditions({.delay = 0.15});
   for (const char* control : {"StartWithBots", "Matching/Cancel", "StartWithBots"}) ann.hands.Tap(control);
   EXPECT_TRUE(RunUntilHeroes());
+}
+
+TEST_F(Matching, EveryMemberCountsTheRoomInActorOrder) {
+  Visitor& ann = Arrive("Annie");
+  Visitor& bob = Arrive("Bobby");
+  Visitor& carla = Arrive("Carla");
+  Host(ann);
+  Join(bob);
+  Join(carla);
+  // Bobby comes back to the seat kept for him, after Carla has taken the next one.
+  Tap(bob, {"Leave"});
+  TapWhenThere(bob, "RoomLine/Join");
+  Settle();
+  StartRoom({&ann, &bob, &carla});
+  Settle();
+  for (Visitor* member : {&ann, &bob, &carla}) {
+    As(*member);
+    EXPECT_EQ(GameManagerAll::instan->roomActors, (std::vector<int>{1, 2, 3})) << NetOf(*member).Nickname();
+  }
 }
 
 class FullServer : public LobbyTest {

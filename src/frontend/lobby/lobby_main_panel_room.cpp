@@ -36,6 +36,7 @@ void LobbyMainPanel::SetListActorNumber() {
   std::vector<int>& actors = GameManagerAll::instan->roomActors;
   actors.clear();
   for (const RoomMember& player : Current<Realtime>().Players()) actors.push_back(player.actor);
+  std::ranges::sort(actors);
   if (actors.size() < 2) actors = {1};
 }
 

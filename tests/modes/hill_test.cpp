@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "bots/ai_controller_base.h"
+#include "bots/field_of_view.h"
 #include "modes/hill/koth_manager.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/ui.h"
 #include "support/match_test.h"
@@ -94,6 +99,39 @@ TEST_F(Hill, AllNameTheSameWinnerWithOneSecondLeftOnBothSides) {
   StepOn(kRed);
   ExpectWinner(kRedTeam);
   EXPECT_EQ(Rules().txtTimeOfTeams[kRedTeam]->text, "00:00");
+}
+
+// A blind bot that stands still, so that only its choice of destination is seen.
+TEST_F(Hill, ABotMakesForThePointUntilItsTeamHoldsItAndComesBackToItsSide) {
+  Begin();
+  As(kRed);
+  AIControllerBase& bot = Arena().CreateBot("AIController5", Arena().heroes[kScout],
+                                            Arena().trasformAITeams[kRedTeam]->Child(0), kRedTeam, 0, 20);
+  bot.StartBattle();
+  bot.fieldOfView->viewRadius = 0;
+  bot.agent->speed = 0;
+  const Vec3 point = Rules().point->Position();
+  const auto destinationToPoint = [&] { return Distance(Flattened(bot.agent->Destination() - point), kZero); };
+
+  game.Run(0.5f);
+  EXPECT_LT(destinationToPoint(), 3);
+  EXPECT_EQ(bot.agent->stoppingDistance, 4);
+
+  StepOn(kRed);
+  game.Run(kSpread);
+  ASSERT_EQ(Rules().pointOwer, kRedTeam);
+  std::set<std::pair<float, float>> roamedTo;
+  for (int frame = 0; frame < 30; ++frame) {
+    game.Step();
+    EXPECT_GT(destinationToPoint(), 3);
+    roamedTo.emplace(bot.agent->Destination().x, bot.agent->Destination().z);
+  }
+  EXPECT_GT(roamedTo.size(), 1u) << "a patrol point is drawn anew in every frame";
+
+  bot.character->healthController->Death(kBlue);
+  ASSERT_TRUE(game.RunUntil([&] { return !bot.character->death; }, 15));
+  EXPECT_LT(destinationToPoint(), 3.5f) << "within 2 of the point in x and in z";
+  EXPECT_EQ(bot.agent->stoppingDistance, 4);
 }
 
 struct ShortHill : Hill {

@@ -1,3 +1,5 @@
+#include "bots/ai_controller_base.h"
+#include "bots/field_of_view.h"
 #include "modes/payload/arena_payload_manager.h"
 #include "modes/payload/bomb_cart_controller.h"
 #include "modes/rail/coasterfollower_adv.h"
@@ -108,6 +110,23 @@ TEST_F(Payload, ANewMasterMovesTheCartOnFromWhereItStands) {
   game.Run(4);
   EXPECT_GT(Follower().Progress(), progress);
   EXPECT_LT(Distance(Cart().Position(), left), 8);
+}
+
+// Blind, so that they do not fight each other on the way.
+TEST_F(Payload, BotsOfBothSidesMakeForTheCartWhereTheyPushOrHoldIt) {
+  Fight({{kScout, kBlueTeam}}, kScene);
+  Place(0, Arena().tranformTeams[kRedTeam]->Child(3).Position());
+  const auto addBot = [&](int team, int id) {
+    AIControllerBase& bot = Arena().CreateBot("AIController3", Arena().heroes[kScout],
+                                              Arena().trasformAITeams[team]->Child(0), team, 0, id);
+    bot.StartBattle();
+    bot.fieldOfView->viewRadius = 0;
+  };
+
+  addBot(kBlueTeam, 20);
+  EXPECT_TRUE(game.RunUntil([] { return Pushers() == 1; }, 60));
+  addBot(kRedTeam, 21);
+  EXPECT_TRUE(game.RunUntil([] { return Pushers() == 0; }, 60));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include "bots/ai_defender_controller.h"
 #include "bots/ai_robot_controller.h"
+#include "bots/field_of_view.h"
 #include "modes/rail/coasterfollower_adv.h"
 #include "modes/robots/arena_robots_controller.h"
 #include "modes/robots/bomb_robots_controller.h"
@@ -210,6 +212,39 @@ TEST_F(Robots, ATankDestroyedAfterItsDeployIsStillALoss) {
   ExpectResult("");
   game.Run(3);
   ExpectResult("Defeated");
+}
+
+// Blind and standing, so that only its choice of destination is seen.
+TEST_F(Robots, APlayersBotMakesForTheRunningTankOnlyFromNearIt) {
+  StartTank(40);
+  As(0);
+  const auto tank = [&] { return Tank().object->Position(); };
+  const auto botAt = [&](Vec3 place, int slot) -> AIControllerBase& {
+    AIControllerBase& bot = Arena().CreateBot("AIController2", Arena().heroes[kScout], NewObject("Place", place),
+                                              kRedTeam, slot, 20 + slot);
+    bot.StartBattle();
+    bot.fieldOfView->viewRadius = 0;
+    bot.agent->speed = 0;
+    return bot;
+  };
+  const auto farthestPatrolPointFrom = [&](Vec3 place) {
+    return std::ranges::max(Arena().pathPoint->Children(), {},
+                            [&](const Object* point) { return Distance(point->Position(), place); })
+        ->Position();
+  };
+
+  AIControllerBase& near = botAt(Tank().coasterfollowerAdv->positions.end()[-60], 0);
+  const Vec3 outpost = farthestPatrolPointFrom(tank());
+  AIControllerBase& far = botAt(outpost, 1);
+  const Vec3 walk = farthestPatrolPointFrom(outpost);
+  far.agent->SetDestination(walk);
+  ASSERT_LT(Distance(near.object->Position(), tank()), 40);
+  ASSERT_GT(Distance(outpost, tank()), 40);
+  ASSERT_GT(Distance(outpost, walk), far.agent->stoppingDistance + 1);
+
+  game.Run(0.5f);
+  EXPECT_LT(Distance(near.agent->Destination(), tank()), 5);
+  EXPECT_LT(Distance(far.agent->Destination(), walk), 2) << "it learns of the tank only at the end of its way";
 }
 
 }  // namespace

@@ -80,6 +80,12 @@ TEST_F(Rewards, ACrateOpensOnTheServerAndShowsItsPrize) {
   ann.hands.Tap("Question/Confirm");
   game.Run(4.5f);
   EXPECT_FALSE(ann.hands.CanPress("Play"));
+  const auto& lines = ann.runtime.log.RecentLines();
+  EXPECT_TRUE(std::ranges::any_of(lines, [](const Log::Line& line) {
+    return line.text ==
+           "There was error in the server script Unboxing:\n Error Code: ServerFault\n Message: The server "
+           "ran into a problem";
+  }));
   game.Run(1);
   EXPECT_TRUE(ann.hands.CanPress("Play"));
   ExpectBalancesAgree(ann);

@@ -16,6 +16,14 @@ constexpr float kCrateGuard = 1.5f;   // seconds
 constexpr char kNoPrize[] = "false";
 constexpr char kGoldKeysReward[] = "Gold Keys";
 
+// A refusal from the script itself is told apart from a call that never reached it, or whose answer was lost.
+void LogScriptError(std::string_view script, const protocol::BackendError& error) {
+  const bool foundByClient = error.code <= protocol::ErrorCode::kTimeout;
+  if (foundByClient) return LogBackendError(error);
+  Log::Info("There was error in the server script {}:\n Error Code: {}\n Message: {}", script, error.CodeName(),
+            error.message);
+}
+
 void GiveBackSpin() {
   if (FortuneWheelManager::instan) FortuneWheelManager::instan->GiveBackSpin();
 }
@@ -149,7 +157,8 @@ void GameManagerAll::Unboxing() {
     GetUserInventory();
     if (UnboxManager::instan) UnboxManager::instan->ReciverUnbox(result.messageValue);
   };
-  Current<BackendClient>().RunScript(this, "Unboxing", std::nullopt, opened, LogBackendError);
+  const auto failed = [](const protocol::BackendError& error) { LogScriptError("Unboxing", error); };
+  Current<BackendClient>().RunScript(this, "Unboxing", std::nullopt, opened, failed);
 }
 
 }  // namespace windup

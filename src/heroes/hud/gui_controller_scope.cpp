@@ -30,8 +30,10 @@ void GUIController::LowerScope() {
   if (std::exchange(scoping, false)) ForceEndScope();
 }
 
+// A sensitivity of 0 would leave the hero unable to turn, so it turns at the default speed.
 void GUIController::ApplyTurnSpeed() {
-  character->characterMovement->rotationSpeed = rotateSpeed * (sniperScope->IsActive() ? kScopedTurnShare : 1);
+  const float speed = rotateSpeed != 0 ? rotateSpeed : kDefaultRotateSpeed;
+  character->characterMovement->rotationSpeed = speed * (sniperScope->IsActive() ? kScopedTurnShare : 1);
 }
 
 void GUIController::SetScopeView(bool on) {

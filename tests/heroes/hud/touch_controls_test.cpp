@@ -199,6 +199,11 @@ TEST_F(Touch, SettingsCountOnlyOnceTheyAreSaved) {
   expectApplied();
   PlayAgain();
   expectApplied();
+
+  // A sensitivity of 0 from the preferences file turns at the default speed, not at none.
+  Stored().SetFloat("DragSetting", 0);
+  PlayAgain();
+  EXPECT_EQ(MyHero().characterMovement->rotationSpeed, 0.25f);
 }
 
 TEST_F(Touch, TheLayoutEditorMovesTheControlsForGood) {

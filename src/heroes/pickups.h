@@ -25,7 +25,10 @@ class MedkitController : public DroppedItem {
   float healthAmount = 50;
 };
 
-// Fills clip and reserve.
-class AmmoPackController : public DroppedItem {};
+// Fills clip and reserve, whatever its amount says.
+class AmmoPackController : public DroppedItem {
+ public:
+  float ammoAmount = 50;
+};
 
 }  // namespace windup

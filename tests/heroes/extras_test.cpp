@@ -12,6 +12,7 @@
 #include "heroes/extras/simple_bullets.h"
 #include "heroes/extras/simple_cameras.h"
 #include "heroes/extras/smooth_rotation.h"
+#include "heroes/extras/weapon.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/projectile_sweep.h"

@@ -3,8 +3,8 @@
 #include "content/heroes/asset_names.h"
 #include "content/home/home_parts.h"
 #include "content/lobby/lobby_screens.h"
-#include "content/shop/shop_parts.h"
 #include "content/rewards/reward_screens.h"
+#include "content/shop/shop_parts.h"
 #include "content/ui/front_end_parts.h"
 
 namespace windup {

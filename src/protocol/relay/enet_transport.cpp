@@ -168,7 +168,7 @@ class EnetTransport final : public Transport {
 EnetListener ListenOnUdp(const std::string& hostName, std::uint16_t port, int maxPeers) {
   const auto address = Resolve(fmt::format("{}:{}", hostName, port));
   ENetHost* host = address ? CreateHost(&*address, maxPeers) : nullptr;
-  if (!host) throw std::runtime_error(fmt::format("cannot listen on UDP {}:{}", hostName, port));
+  if (!host) throw std::runtime_error(fmt::format("Cannot listen on UDP {}:{}", hostName, port));
   enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, kListenerBufferBytes);
   enet_socket_set_option(host->socket, ENET_SOCKOPT_SNDBUF, kListenerBufferBytes);
   return {std::make_unique<EnetTransport>(host, std::make_shared<Traffic>()), host->address.port};

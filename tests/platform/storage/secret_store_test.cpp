@@ -41,6 +41,20 @@ TEST(SecretStoreTest, ADamagedFileLosesTheSecretAndCanBeWrittenAgain) {
   }
 }
 
+// Runs where a key store answers on the session bus, as scripts/key_store.sh provides.
+TEST(SecretStoreTest, TheDesktopsKeyStoreTakesOverFromTheFileAndKeepsEachFolderApart) {
+  if (!std::getenv("WINDUP_TEST_KEY_STORE")) GTEST_SKIP() << "no key store to test with";
+  const TempFolder folder;
+  SecretStore(folder.Path()).Set("PASS", "from-the-file");
+  const auto ofDesktop = [&](const fs::path& data) { return SecretStore(data, KeyRing::OfDesktop(data)); };
+  EXPECT_EQ(ofDesktop(folder.Path()).Get("PASS"), "from-the-file");
+
+  ofDesktop(folder.Path()).Set("PASS", "in-the-store");
+  EXPECT_EQ(ofDesktop(folder.Path()).Get("PASS"), "in-the-store");
+  EXPECT_EQ(SecretStore(folder.Path()).Get("PASS"), std::nullopt) << "the file still holds it";
+  EXPECT_EQ(ofDesktop(folder / "other").Get("PASS"), std::nullopt);
+}
+
 // Exits with 0 if a secret can be kept and read back although the session bus at `address` is of no use.
 void KeepASecretBesideBus(const fs::path& folder, const std::string& address) {
   setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);

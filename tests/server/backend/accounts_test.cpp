@@ -104,6 +104,22 @@ TEST_F(AccountsTest, OneAddressIsSlowedByItsFailuresOnly) {
   EXPECT_EQ(LoginFrom("10.0.0.2", "Annie", password), "OK");
 }
 
+TEST_F(AccountsTest, PasswordsAreHashedInTurnAndALongQueueIsToldThatTheServerIsBusy) {
+  const TestDatabase own;  // the fixture's backend draws the same player ids
+  server::BackendSettings settings = Settings();
+  settings.database = own.Location();
+  settings.hashCost = {1, 32 * 1024};  // slow enough that all arrive while the first is hashed
+  settings.concurrentHashes = 1;
+  MemoryBackend costly(clock, "{}", settings);
+  std::vector<std::string> verdicts(40);
+  AllAtOnce(40, [&](int index) {
+    const std::string name = fmt::format("name{}", index);
+    verdicts[index] = Verdict(costly.Try({}, RegisterCall{kTitles[1], name, password, name}));
+  });
+  EXPECT_GT(std::ranges::count(verdicts, "Busy"), 0);
+  EXPECT_EQ(std::ranges::count(verdicts, "Busy") + std::ranges::count(verdicts, "OK"), 40);
+}
+
 TEST_F(AccountsTest, UserDataIsMergedPrivateAndBounded) {
   backend.Do(ann, SetUserDataCall{{{"ban", "5"}, {"note", ""}}});
   backend.Do(ann, SetUserDataCall{{{"ban", "11"}, {"quote", "'); --:1"}}});

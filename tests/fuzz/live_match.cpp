@@ -1,5 +1,6 @@
 // What the relay passes on to the game clients of a live match: calls and streams from a third member of the room, a
-// client that speaks the protocol directly and so can say anything. The two players' clients decode and apply it all.
+// client that speaks the protocol directly and so can say anything. The two players' clients, an engineer's and a
+// medic's so that building and healing calls are among theirs, decode and apply it all.
 //
 // The input is a list of steps in the wire format: a call, a stream record, the creation or destruction of an object,
 // a change of player or room properties, a change of level, a kick, or a pause of some frames. Whatever the intruder
@@ -31,7 +32,7 @@ constexpr int kMostSteps = 64;
 }  // namespace
 
 LiveMatch::LiveMatch() : game({.titleChanges = R"({"match_time": 3600})"}) {
-  game.StartMatch(kFirstMatchScene, {{kScout, kRedTeam}, {kHeavy, kBlueTeam}}, false);
+  game.StartMatch(kFirstMatchScene, {{kEngineer, kRedTeam}, {kMedic, kBlueTeam}}, false);
   if (!game.RunUntilBattle()) std::abort();
   const std::string room = game[0].runtime.Get<Realtime>().CurrentRoom()->name;
   intruder.emplace(line->Dial(MemoryRelay::kAddress), game.clock);  // late, or the relay would tire of waiting
@@ -57,7 +58,11 @@ void LiveMatch::Send(const Step& step) {
 }
 
 void LiveMatch::Run(float seconds) {
-  game.RunUntil([&] { return Hear(), false; }, seconds);
+  RunUntil([] { return false; }, seconds);
+}
+
+bool LiveMatch::RunUntil(const std::function<bool()>& condition, float longest) {
+  return game.RunUntil([&] { return Hear(), condition(); }, longest);
 }
 
 bool LiveMatch::CheckPlayers() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -28,7 +29,10 @@ class LiveMatch {
   LiveMatch();
 
   void Send(const Step& step);
+  // These pass on what the intruder hears.
   void Run(float seconds);
+  // False if the time ran out first.
+  bool RunUntil(const std::function<bool()>& condition, float longest);
   // Whether the intruder is still in the room. A fault of the players' clients aborts.
   bool CheckPlayers();
 

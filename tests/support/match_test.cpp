@@ -53,27 +53,30 @@ Character& MatchTest::As(int player) {
 
 Character& MatchTest::Hero(int playerID) { return *Ref(MatchProperties::instance->getCharacter(playerID)); }
 
-void MatchTest::Place(int player, Vec3 position) {
+void Place(Playground& game, int player, Vec3 position) {
   const Runtime::Scope scope(game[player].runtime);
-  Arena().playerCharacter->object->SetPosition(position);
+  ArenaManager::instan->playerCharacter->object->SetPosition(position);
 }
 
-void MatchTest::AimAt(int player, Vec3 point) {
+void AimAt(Playground& game, int player, Vec3 point) {
   const Runtime::Scope scope(game[player].runtime);
-  const Character& hero = *Arena().playerCharacter;
+  const Character& hero = *ArenaManager::instan->playerCharacter;
   const Vec3 now = EulerAngles(hero.camFPSPos->Rotation());
   const Vec3 wanted = EulerAngles(LookRotation(point - hero.camFPSPos->Position()));
   hero.characterMovement->Look(Vec2(DeltaAngle(now.y, wanted.y), now.x - wanted.x) /
                                hero.characterMovement->rotationSpeed);
 }
 
-void MatchTest::FaceOff(int first, int second, float distance) {
-  const Lane lane = FindOpenLane(distance);
+void FaceOff(Playground& game, int first, int second, float distance) {
+  const Lane lane = [&] {
+    const Runtime::Scope scope(game[first].runtime);
+    return FindOpenLane(distance);
+  }();
   const Vec3 end = lane.start + lane.direction * distance;
-  Place(first, lane.start);
-  Place(second, end);
-  AimAt(first, end + kChest);
-  AimAt(second, lane.start + kChest);
+  Place(game, first, lane.start);
+  Place(game, second, end);
+  AimAt(game, first, end + kChest);
+  AimAt(game, second, lane.start + kChest);
   game.Run(kSpreadTime);
 }
 

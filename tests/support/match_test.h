@@ -10,6 +10,12 @@
 
 namespace windup::test {
 
+// These act as that player of the game, and leave its current client as it was.
+void Place(Playground& game, int player, Vec3 position);
+void AimAt(Playground& game, int player, Vec3 point);
+// Puts two players that far apart on open, level ground, each aiming at the other's chest, and lets it spread.
+void FaceOff(Playground& game, int first, int second, float distance);
+
 // Real clients in a real match. Player n has the player id n. `As(n)` makes that client the current one, and what
 // follows looks through it:
 //
@@ -38,10 +44,9 @@ class MatchTest : public testing::Test {
   static GUIController& Display() { return *Arena().gUIController; }
 
   // These act as that player, and leave the current client as it was.
-  void Place(int player, Vec3 position);
-  void AimAt(int player, Vec3 point);
-  // Puts two players that far apart on open, level ground, each aiming at the other's chest, and lets it spread.
-  void FaceOff(int first, int second, float distance);
+  void Place(int player, Vec3 position) { test::Place(game, player, position); }
+  void AimAt(int player, Vec3 point) { test::AimAt(game, player, point); }
+  void FaceOff(int first, int second, float distance) { test::FaceOff(game, first, second, distance); }
   // Holds fire for that long.
   void HoldFire(int player, float seconds);
 

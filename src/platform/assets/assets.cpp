@@ -1,5 +1,7 @@
 #include "platform/assets/assets.h"
 
+#include "platform/world/scenes.h"
+
 namespace windup {
 namespace {
 
@@ -12,5 +14,9 @@ std::shared_ptr<AssetLibrary> ShippedLibrary() {
 }  // namespace
 
 Assets::Assets() : Assets(ShippedLibrary()) {}
+
+Assets::Assets(std::shared_ptr<AssetLibrary> library) : library(std::move(library)) {
+  Current<Scenes>().onLoaded.Connect(this, [this] { this->library->ReleaseUnused(); });
+}
 
 }  // namespace windup

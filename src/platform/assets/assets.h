@@ -9,11 +9,12 @@
 namespace windup {
 
 // A runtime's way to its library. Unless one is installed with another library, it is the folder "streaming" beside
-// the program, shared by all runtimes of the thread.
+// the program, shared by all runtimes of the thread. Once a scene has replaced another, what only the old one held is
+// released, and the GPU's copies follow.
 class Assets : public System {
  public:
   Assets();
-  explicit Assets(std::shared_ptr<AssetLibrary> library) : library(std::move(library)) {}
+  explicit Assets(std::shared_ptr<AssetLibrary> library);
 
   AssetLibrary& Library() const { return *library; }
 

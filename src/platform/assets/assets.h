@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -22,7 +23,11 @@ class Assets : public System {
   std::shared_ptr<AssetLibrary> library;
 };
 
-// `LoadAsset<Model>("heroes/scout")`: decoded once; null, with an error line, when it is missing or damaged.
+// The folder "streaming" beside the program.
+std::filesystem::path ShippedStreamingFolder();
+
+// `LoadAsset<Model>("heroes/scout")`: decoded once, while a scene or anyone else holds it; null, with an error line,
+// when it is missing or damaged.
 template <class T>
 std::shared_ptr<const T> LoadAsset(std::string_view path) {
   return Current<Assets>().Library().Load<T>(path);

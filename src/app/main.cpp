@@ -17,7 +17,7 @@ namespace {
 using namespace windup;
 
 void RequireBundles() {
-  const std::filesystem::path folder = Assets().Library().Folder();
+  const std::filesystem::path folder = ShippedStreamingFolder();
   if (std::error_code error; std::filesystem::is_empty(folder, error) || error) {
     throw std::runtime_error(fmt::format("the game's bundles are missing from {}; ./play bakes them", folder.string()));
   }

@@ -24,7 +24,7 @@ void Edit(const std::filesystem::path& file) {
 
 int main(int argc, char** argv) {
   std::string map;
-  std::filesystem::path sources = Assets().Library().Folder().parent_path().parent_path() / "assets";
+  std::filesystem::path sources = ShippedStreamingFolder().parent_path().parent_path() / "assets";
   CLI::App app("Edits the track of a map, assets/maps/MAP.rail");
   app.add_option("MAP", map, "Such as branch_line or workbench")->required();
   app.add_option("--sources", sources, "The folder of the assets' sources")->check(CLI::ExistingDirectory);

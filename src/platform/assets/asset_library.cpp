@@ -23,6 +23,14 @@ const Bundle* AssetLibrary::BundleOf(std::string_view path) {
   }
 }
 
+std::size_t AssetLibrary::ReleaseUnused() {
+  std::size_t left = 0;
+  for (const auto& entry : bundles) {
+    if (entry.second) left += entry.second->ReleaseUnused();
+  }
+  return left;
+}
+
 void AssetLibrary::ReportMissing(const std::string& path) {
   if (reported.insert(path).second) Log::Error("Missing asset {}", path);
 }

@@ -13,7 +13,7 @@ namespace windup {
 
 // The bundles of the streaming folder, opened on demand. An asset's path is "bundle/name", without extension; see
 // Bundle for what makes a type an asset. Assets are immutable, so the Runtimes of one thread may share a library.
-// Game code reaches it through assets.h.
+// Game code reaches it through assets.h, which releases what no scene holds any more each time a scene is replaced.
 class AssetLibrary {
  public:
   explicit AssetLibrary(std::filesystem::path folder) : folder(std::move(folder)) {}
@@ -28,6 +28,9 @@ class AssetLibrary {
     const Bundle* bundle = BundleOf(path);
     return bundle && bundle->Has<T>(NameOf(path));
   }
+
+  // Forgets the decoded assets that nobody else holds; see Bundle. Returns how many are left.
+  std::size_t ReleaseUnused();
 
   // Null, with an error line the first time, when the asset is missing or damaged.
   template <class T>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -9,11 +10,12 @@
 namespace windup {
 
 // A runtime's way to its library. Unless one is installed with another library, it is the folder "streaming" beside
-// the program, shared by all runtimes of the thread.
+// the program, shared by all runtimes of the thread. Once a scene has replaced another, what only the old one held is
+// released, and the GPU's copies follow.
 class Assets : public System {
  public:
   Assets();
-  explicit Assets(std::shared_ptr<AssetLibrary> library) : library(std::move(library)) {}
+  explicit Assets(std::shared_ptr<AssetLibrary> library);
 
   AssetLibrary& Library() const { return *library; }
 
@@ -21,7 +23,11 @@ class Assets : public System {
   std::shared_ptr<AssetLibrary> library;
 };
 
-// `LoadAsset<Model>("heroes/scout")`: decoded once; null, with an error line, when it is missing or damaged.
+// The folder "streaming" beside the program.
+std::filesystem::path ShippedStreamingFolder();
+
+// `LoadAsset<Model>("heroes/scout")`: decoded once, while a scene or anyone else holds it; null, with an error line,
+// when it is missing or damaged.
 template <class T>
 std::shared_ptr<const T> LoadAsset(std::string_view path) {
   return Current<Assets>().Library().Load<T>(path);

@@ -68,6 +68,13 @@ void Bundle::Preload(const std::string& fileName) const {
   preloaded.insert(fileName);
 }
 
+std::size_t Bundle::ReleaseUnused() const {
+  std::erase_if(assets, [&](const auto& entry) {
+    return entry.second.use_count() == 1 && !preloaded.contains(entry.first.first);
+  });
+  return assets.size();
+}
+
 std::shared_ptr<const void> Bundle::LoadAs(std::type_index type, const std::string& fileName, Decoder decode) const {
   if (!HasFile(fileName)) return nullptr;
   const auto [slot, isNew] = assets.try_emplace({fileName, type});

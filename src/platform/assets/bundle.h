@@ -16,7 +16,7 @@ namespace windup {
 // A zip file of assets. An asset type is any class with
 //   static constexpr std::string_view kExtension = ".png";
 //   static std::shared_ptr<const T> Decode(std::string_view bytes);  // throws when the bytes are no good
-// and `Load<T>("name")` decodes the file "name.png" once and keeps the result.
+// and `Load<T>("name")` decodes the file "name.png" once and keeps the result while anyone holds it.
 class Bundle {
  public:
   // Throws AssetError when the file is missing or is no sound zip file.
@@ -28,8 +28,10 @@ class Bundle {
   bool HasFile(std::string_view fileName) const;
   // Throws AssetError when the file is missing or damaged.
   std::string Read(const std::string& fileName) const;
-  // Reads a file through once, with the same errors; a picture is kept, ready for `Load`.
+  // Reads a file through once, with the same errors; a picture is kept, ready for `Load`, for as long as the bundle.
   void Preload(const std::string& fileName) const;
+  // Forgets the decoded assets that nobody else holds, but for those preloaded. Returns how many are left.
+  std::size_t ReleaseUnused() const;
 
   template <class T>
   bool Has(std::string_view assetName) const {

@@ -58,6 +58,8 @@ std::span<const uint8_t> Picture::Pixels() const {
   return rgba;
 }
 
+std::vector<uint8_t> Picture::CopyPixels() const { return png.empty() ? rgba : DecodePixels(png, width, height); }
+
 std::string Picture::Encode() const {
   if (!png.empty()) return png;
   StartCodec();

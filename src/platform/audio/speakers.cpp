@@ -65,7 +65,10 @@ void Speakers::Start(int channel, const std::shared_ptr<const SoundClip>& clip, 
                      Setting setting) {
   const ALuint source = sources.at(channel);
   alSourceStop(source);
+  const std::size_t known = buffers.size();
   alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+  attached.at(channel) = clip;
+  if (buffers.size() > known) DropUnheard();
   alSourcei(source, AL_LOOPING, loop);
   alSourcef(source, AL_SEC_OFFSET, fromSecond);
   Adjust(channel, setting);
@@ -109,6 +112,14 @@ unsigned Speakers::BufferOf(const std::shared_ptr<const SoundClip>& clip) {
                  static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), clip->SampleRate());
   }
   return entry->second;
+}
+
+void Speakers::DropUnheard() {
+  std::erase_if(buffers, [](const auto& entry) {
+    if (entry.first.use_count() > 1) return false;
+    alDeleteBuffers(1, &entry.second);
+    return true;
+  });
 }
 
 }  // namespace windup

@@ -42,9 +42,12 @@ class Speakers {
 
   explicit Speakers(std::unique_ptr<Output> output);
   unsigned BufferOf(const std::shared_ptr<const SoundClip>& clip);
+  // Frees the samples of the clips that neither a channel nor anyone else holds any more.
+  void DropUnheard();
 
   std::unique_ptr<Output> output;
   std::array<unsigned, kChannels> sources{};
+  std::array<std::shared_ptr<const SoundClip>, kChannels> attached;  // the clip whose buffer each channel has
   std::map<std::shared_ptr<const SoundClip>, unsigned> buffers;
 };
 

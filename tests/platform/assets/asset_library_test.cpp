@@ -1,5 +1,7 @@
 #include "platform/assets/asset_delivery.h"
 #include "platform/assets/model.h"
+#include "platform/assets/picture.h"
+#include "platform/world/scenes.h"
 #include "support/streaming_test.h"
 
 namespace windup::test {
@@ -16,6 +18,16 @@ struct Note {
 
 using AssetLibraryTest = StreamingTest;
 
+struct Holder : Component {
+  std::shared_ptr<const Note> note;
+};
+
+void Hold(std::string_view path, bool surviving = false) {
+  Object& object = NewObject(std::string(path));
+  object.Add<Holder>().note = LoadAsset<Note>(path);
+  if (surviving) object.SurviveSceneLoads();
+}
+
 TEST_F(AssetLibraryTest, DecodesOnceAndReportsEachFaultOnce) {
   AddBundle("toys", {{"top.txt", "spins"}, {"top.glb", "not a model"}, {"top.png", "not a picture"}});
   EXPECT_EQ(LoadAsset<Note>("toys/top")->text, "spins");
@@ -30,6 +42,36 @@ TEST_F(AssetLibraryTest, DecodesOnceAndReportsEachFaultOnce) {
     EXPECT_FALSE(LoadAsset<Picture>("toys/top"));
   }
   expectedErrors = 3;
+}
+
+TEST_F(AssetLibraryTest, AReplacedSceneTakesWhatOnlyItHeldAndLeavesWhatIsShared) {
+  AddBundle("toys", {{"top.txt", "spins"}, {"kite.txt", "flies"}, {"ball.txt", "rolls"}});
+  AddBundle("art", {{"dot.png", Picture(1, 1, {1, 2, 3, 4}).Encode()}});
+  Current<AssetDelivery>().Preload(Current<Assets>().Library().Open("art"), "dot.png");
+  Scenes& scenes = Current<Scenes>();
+  scenes.Register({"Park", 0, [] {
+                     Hold("toys/kite");
+                     Hold("toys/top");
+                   }});
+  scenes.Register({"Yard", 1, [] { Hold("toys/top"); }});
+  Hold("toys/ball", true);
+  const std::weak_ptr<const Picture> dot = LoadAsset<Picture>("art/dot");
+  const std::weak_ptr<const Note> ball = LoadAsset<Note>("toys/ball");
+
+  std::weak_ptr<const Note> firstTop;
+  for (int round = 0; round < 3; ++round) {
+    scenes.Load(0);
+    Step();
+    const std::weak_ptr<const Note> kite = LoadAsset<Note>("toys/kite");
+    if (round == 0) firstTop = LoadAsset<Note>("toys/top");
+    scenes.Load(1);
+    Step();
+    EXPECT_TRUE(kite.expired()) << "round " << round;
+    EXPECT_EQ(LoadAsset<Note>("toys/top"), firstTop.lock()) << "kept from one scene to the next, round " << round;
+  }
+  EXPECT_FALSE(ball.expired());
+  EXPECT_FALSE(dot.expired());
+  EXPECT_EQ(Current<Assets>().Library().ReleaseUnused(), 3) << "the ball, the top and the preloaded dot";
 }
 
 TEST_F(AssetLibraryTest, NoNameOrRangeReachesOutside) {

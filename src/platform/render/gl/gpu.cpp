@@ -14,7 +14,7 @@ Texture UploadPixels(const Picture& picture, const uint8_t* pixels) {
 
 // Premultiplied, so that filtering leaves no dark fringes.
 Texture UploadPicture(const Picture& picture) {
-  std::vector<uint8_t> pixels(picture.Pixels().begin(), picture.Pixels().end());
+  std::vector<uint8_t> pixels = picture.CopyPixels();
   for (std::size_t i = 0; i < pixels.size(); i += 4) {
     for (std::size_t channel = i; channel < i + 3; ++channel) pixels[channel] = pixels[channel] * pixels[i + 3] / 255;
   }
@@ -24,7 +24,7 @@ Texture UploadPicture(const Picture& picture) {
 }
 
 GpuMap UploadMap(const Map& map) {
-  GpuMap copy{UploadPixels(*map.lightmap, map.lightmap->Pixels().data())};
+  GpuMap copy{UploadPixels(*map.lightmap, map.lightmap->CopyPixels().data())};
   for (const MapChunk& chunk : map.chunks) copy.chunks.emplace_back(chunk);
   return copy;
 }

@@ -58,7 +58,9 @@ void HealthController::ShowHealth() {
 }
 
 void HealthController::TouchDamage(float damage, std::uint8_t otherCharacterID, bool nl) {
-  character->characterRPC_Functions->SendTakeDamage(damage, otherCharacterID);
+  // The self-damage flag stays on this client, so the others would drop a hit from the victim's own team.
+  const Character* attacker = MatchProperties::instance->getCharacter(otherCharacterID);
+  if (!attacker || attacker->team != team) character->characterRPC_Functions->SendTakeDamage(damage, otherCharacterID);
   TakeDamage(damage, otherCharacterID, nl);
 }
 

@@ -201,6 +201,34 @@ TEST_F(Weapons, TheFlameHurtsAnEnemyOnceAStepForAllAndSparesTeammates) {
   for (const int client : {kShooter, kEnemy, kFriend}) EXPECT_EQ(LossOf(kFriend, client), 0) << "on client " << client;
 }
 
+// A call is about thirteen bytes. Told at every physics step, each victim of the flame would cost some 650 bytes a
+// second; told once a send tick, some 130.
+TEST_F(Weapons, TheFlameTellsOfEachVictimOnceASendTickAndOfNoTeammate) {
+  constexpr int kSecondEnemy = 3;
+  constexpr std::uint64_t kMostForAVictim = 300;  // bytes a second
+  Fight({{kPyro, kRedTeam}, {kHeavy, kBlueTeam}, {kHeavy, kRedTeam}, {kHeavy, kBlueTeam}});
+  const Lane lane = FindOpenLane(6);
+  const auto uploadWhileFlaming = [&](const std::set<int>& inTheFlame) {
+    float along = 6;
+    for (const int player : {kEnemy, kFriend, kSecondEnemy}) {
+      const Vec3 base = Arena().tranformTeams[Hero(player).team]->Child(0).Position();
+      Place(player, inTheFlame.contains(player) ? lane.start + lane.direction * along-- : base);
+    }
+    Place(kShooter, lane.start);
+    AimAt(kShooter, lane.start + lane.direction * 6.f + kUp * 2.f);
+    game.Run(0.6f);
+    const std::uint64_t before = game[kShooter].line->Total().sent;
+    HoldFire(kShooter, 1);
+    return game[kShooter].line->Total().sent - before;
+  };
+  const std::uint64_t alone = uploadWhileFlaming({kEnemy});
+  EXPECT_LE(uploadWhileFlaming({kSecondEnemy, kFriend}), alone);
+  const std::uint64_t withEnemy = uploadWhileFlaming({kEnemy, kSecondEnemy});
+  EXPECT_GT(withEnemy, alone);
+  EXPECT_LT(withEnemy - alone, kMostForAVictim);
+  EXPECT_GT(LossOf(kSecondEnemy, kEnemy), 0);
+}
+
 TEST_F(Weapons, TheFlameOfAPlayerWhoLeavesGoesOutForAll) {
   Arm(kPyro, 0);
   Controller().UITouchFireDown();

@@ -75,10 +75,18 @@ void NetView::Post(const CallRules& rules, protocol::Bytes arguments, int attack
   if (!MaySend(rules, stamp, attacker)) return Log::Info("Did not send {}: it is not this client's call", rules.name);
   protocol::request::Call call{target, {id, rules.id, std::move(arguments)}};
   if (!realtime.InRoom()) return Receive(stamp, call.body);
-  rules.to == To::OthersRestated ? realtime.outbox.Restate(std::move(call)) : realtime.outbox.Add(std::move(call));
+  rules.to == To::OthersRestated ? realtime.outbox.Restate(std::move(call)) : realtime.outbox.AddCall(std::move(call));
 }
 
 void NetView::Receive(CallStamp stamp, const protocol::CallBody& body) {
+  for (int time = 0; time < body.times; ++time) {
+    if (!RunBindings(stamp, body)) {
+      return Log::Info("Dropped call {} from actor {}: {} has no such call", body.id, stamp.Sender(), object->name);
+    }
+  }
+}
+
+bool NetView::RunBindings(CallStamp stamp, const protocol::CallBody& body) {
   bool bound = false;
   for (std::size_t i = 0; i < bindings.size(); ++i) {
     if (bindings[i].rules.id != body.id || !bindings[i].receiver) continue;
@@ -86,7 +94,7 @@ void NetView::Receive(CallStamp stamp, const protocol::CallBody& body) {
     const Binding binding = bindings[i];  // a handler may bind more
     Guarded("remote call", [&] { binding.run({stamp, body.arguments}); });
   }
-  if (!bound) Log::Info("Dropped call {} from actor {}: {} has no such call", body.id, stamp.Sender(), object->name);
+  return bound;
 }
 
 std::optional<Caller> NetView::Admit(const CallRules& rules, CallStamp stamp, std::optional<int> attacker) const {

@@ -64,6 +64,8 @@ class NetView final : public Component {
   bool HasAudience(To to) const;
   void Post(const CallRules& rules, protocol::Bytes arguments, int attacker);
   void Receive(protocol::CallStamp stamp, const protocol::CallBody& body);
+  // Whether any binding took it.
+  bool RunBindings(protocol::CallStamp stamp, const protocol::CallBody& body);
   // Who sent it; nothing, and a log line, when the call is to be dropped. Unsound arguments have no attacker.
   std::optional<Caller> Admit(const CallRules& rules, protocol::CallStamp stamp, std::optional<int> attacker) const;
   bool MaySend(const CallRules& rules, protocol::CallStamp stamp, int attacker) const;

@@ -10,6 +10,27 @@ void Outbox::Restate(protocol::request::Call call) {
   if (value.sent != call.body.arguments) waiting.push_back({std::move(call), subject});
 }
 
+void Outbox::AddCall(protocol::request::Call call) {
+  if (protocol::request::Call* earlier = RepeatedBy(call)) {
+    ++earlier->body.times;
+  } else {
+    waiting.push_back({std::move(call)});
+  }
+}
+
+// The search ends at the first request that is no call: what comes after a change of level, say, must stay after it.
+protocol::request::Call* Outbox::RepeatedBy(const protocol::request::Call& call) {
+  for (auto entry = waiting.rbegin(); entry != waiting.rend(); ++entry) {
+    auto* earlier = std::get_if<protocol::request::Call>(&entry->request);
+    if (!earlier) return nullptr;
+    if (earlier->body.view != call.body.view) continue;
+    const bool isSame = !entry->subject && earlier->target == call.target && earlier->body.id == call.body.id &&
+                        earlier->body.arguments == call.body.arguments;
+    return isSame && earlier->body.times < protocol::kMaxCallTimes ? earlier : nullptr;
+  }
+  return nullptr;
+}
+
 std::vector<protocol::Request> Outbox::Take() {
   std::vector<protocol::Request> requests;
   for (Waiting& entry : std::exchange(waiting, {})) {

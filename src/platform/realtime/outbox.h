@@ -14,6 +14,9 @@ namespace windup {
 class Outbox {
  public:
   void Add(protocol::Request request) { waiting.push_back({std::move(request)}); }
+  // A call that repeats a waiting one, with no other call to the same view since, makes that one run once more. A flame
+  // that hurts at every physics step thus costs a call a send tick.
+  void AddCall(protocol::request::Call call);
   // Replaces a waiting call of the same name and view. While a value is restated without a break, it is sent only when
   // it changes.
   void Restate(protocol::request::Call call);
@@ -36,6 +39,8 @@ class Outbox {
     std::optional<protocol::Bytes> sent;
     bool inThisTick = false;
   };
+
+  protocol::request::Call* RepeatedBy(const protocol::request::Call& call);
 
   std::vector<Waiting> waiting;
   std::map<Subject, Restated> restated;

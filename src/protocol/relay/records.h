@@ -13,10 +13,11 @@
 // The values that the relay's messages are made of.
 namespace windup::protocol {
 
-constexpr int kRelayVersion = 1;
+constexpr int kRelayVersion = 2;
 constexpr int kMaxRoomPlayers = 10;
 constexpr std::size_t kMaxNameBytes = 128;       // of a room, a region or a player
 constexpr std::size_t kMaxArgumentBytes = 1024;  // of one call
+constexpr int kMaxCallTimes = 16;                // of one call made over and over within a send tick
 constexpr std::size_t kMaxStateBytes = 128;      // of one view's streams
 
 constexpr std::array<std::string_view, 14> kRegions = {"asia", "au", "cae", "eu", "in", "jp", "ru",
@@ -107,8 +108,9 @@ struct CallBody {
   int view = 0;
   std::uint16_t id = 0;  // stands for the name
   Bytes arguments;
+  std::uint8_t times = 1;  // the receivers run it this often in a row: 1 to kMaxCallTimes
 
-  void Fields(auto& wire) { wire(view, id, AtMost(kMaxArgumentBytes, arguments)); }
+  void Fields(auto& wire) { wire(view, id, AtMost(kMaxArgumentBytes, arguments), times); }
 };
 
 // What the relay vouches for: who sent a call, and what that client was at the call's place in the room's order.

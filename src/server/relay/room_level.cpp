@@ -64,6 +64,7 @@ void Room::Handle(RelaySession& from, const request::Destroy& request) {
 }
 
 void Room::Handle(RelaySession& from, const request::Call& request) {
+  if (request.body.times < 1 || request.body.times > kMaxCallTimes) return from.End(DisconnectReason::BadMessage);
   const auto controller = ControllerOf(request.body.view);
   if (!IsInLevel(from) || !controller) return;
   const CallStamp stamp(from.actor, from.actor == master, from.actor == controller, request.target);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 
 #include "platform/realtime/realtime_fixture.h"
@@ -111,6 +112,39 @@ TEST_F(CallsTest, ARestatedValueTravelsOncePerChangeAndKeepsItsPlaceInTheOrder) 
   ann.Send(kScene, kStride, -1.f, 2.f);
   Run();
   EXPECT_EQ(bob.ToyAt().heard.size(), 3u) << "after a break the value may have been changed by other means";
+}
+
+TEST_F(CallsTest, ACallRepeatedWithinASendTickTravelsOnceAndRunsAsOftenInItsPlace) {
+  Meet();
+  ann.MakeToy();  // player 0, whom the hits name
+  const int bobs = bob.MakeToy();
+  Run(1);
+  const auto uploadOf = [&](int repeats) {
+    const std::uint64_t before = ann.line.Total().sent;
+    for (int i = 0; i < repeats; ++i) ann.Send(bobs, kHit, 2.f, 0);
+    Run(1);
+    return static_cast<double>(ann.line.Total().sent - before);
+  };
+  const double once = uploadOf(1);
+  EXPECT_NEAR(uploadOf(protocol::kMaxCallTimes), once, 2) << "only the acknowledgements may differ";
+  bob.ToyAt(bobs).heard.clear();
+
+  for (int step = 0; step < 3; ++step) {
+    ann.Send(kScene, kHit, 3.f, 0);
+    ann.Send(bobs, kHit, 3.f, 0);
+  }
+  ann.Send(kScene, kShoot, 1);
+  ann.Send(kScene, kHit, 3.f, 0);
+  ann.Send(kScene, kHit, 4.f, 0);
+  for (int step = 0; step < 40; ++step) ann.Send(bobs, kHit, 5.f, 0);
+  Run();
+  for (Player* player : {&bob, &cat}) {
+    EXPECT_THAT(player->ToyAt().heard,
+                ElementsAre("hit 3 by 0", "hit 3 by 0", "hit 3 by 0", "shoot 1", "hit 3 by 0", "hit 4 by 0"));
+    const std::vector<std::string>& onBobs = player->ToyAt(bobs).heard;
+    EXPECT_EQ(std::ranges::count(onBobs, "hit 3 by 0"), 3);
+    EXPECT_EQ(std::ranges::count(onBobs, "hit 5 by 0"), 40);
+  }
 }
 
 }  // namespace

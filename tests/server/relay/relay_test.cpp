@@ -146,6 +146,9 @@ TEST_P(RelayTest, BadInputEndsItsOwnConnectionAndTheOthersPlayOn) {
       {"garbage", inRoom({0xff, 0xff}), BadMessage},
       {"oversized batch", inRoom(bigCall, 40), BadMessage},
       {"another's view id", inRoom(EncodeRequest(request::Create{{MakeViewId(1, 1)}})), BadMessage},
+      {"a call run no time", inRoom(EncodeRequest(request::Call{.body = {kSceneView, 1, {}, 0}})), BadMessage},
+      {"a call run too often", inRoom(EncodeRequest(request::Call{.body = {kSceneView, 1, {}, kMaxCallTimes + 1}})),
+       BadMessage},
       {"flood", inRoom(EncodeRequest(request::WatchLobby{}), 1000), OverLimit},
   };
   for (const auto& [fault, bytes, reason] : cases) {

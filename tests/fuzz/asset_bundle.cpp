@@ -2,8 +2,8 @@
 // may refuse it with an AssetError alone; loading or preloading each of its files gives the asset, or an error that
 // names it, and never a fault.
 
-#include <fstream>
 
+#include "fuzz/fuzz_runtime.h"
 #include "platform/animation/motion.h"
 #include "platform/assets/asset_error.h"
 #include "platform/assets/bundle.h"
@@ -34,11 +34,9 @@ void LoadEach(const Bundle& bundle, const std::string& fileName) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace windup;
   static const TempFolder folder;
-  static VirtualClock clock;
-  static Runtime runtime(clock, {.printFrom = Log::Level::None});
-  const Runtime::Scope scope(runtime);
+  const Runtime::Scope scope(fuzz::QuietRuntime());
   const std::filesystem::path file = folder / "bundle";
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  fuzz::WriteInput(file, data, size);
   try {
     const Bundle bundle(file);
     for (const std::string& name : bundle.FileNames()) {

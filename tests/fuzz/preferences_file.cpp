@@ -2,8 +2,8 @@
 // start with what it can read, and what it saves after a change must read back.
 
 #include <cstdlib>
-#include <fstream>
 
+#include "fuzz/fuzz_runtime.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/temp_folder.h"
 #include "platform/world/runtime.h"
@@ -11,13 +11,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace windup;
   static const TempFolder folder;
-  static VirtualClock clock;
-  static Runtime runtime(clock, {.printFrom = Log::Level::None});
-  const Runtime::Scope scope(runtime);
+  const Runtime::Scope scope(fuzz::QuietRuntime());
   std::filesystem::remove_all(folder.Path());
   std::filesystem::create_directories(folder.Path());
   const std::filesystem::path file = folder / "preferences.json";
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  fuzz::WriteInput(file, data, size);
 
   int volume = 0;
   {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/state/game_manager_all.h"
+#include "fuzz/fuzz_runtime.h"
 #include "platform/world/engine.h"
 #include "server/backend/game_data.h"
 
@@ -16,8 +17,7 @@ namespace {
 constexpr float kFrame = 0.02f;
 
 void ReadInGame(const protocol::TextMap& data, bool mustRead) {
-  static VirtualClock clock;
-  static Runtime runtime(clock, {.printFrom = Log::Level::None});
+  Runtime& runtime = QuietRuntime();
   const Runtime::Scope scope(runtime);
   const int errors = runtime.log.ErrorCount();
   Object& holder = NewObject("state");

@@ -2,7 +2,6 @@
 // may refuse it with an AssetError alone; loading or preloading each of its files gives the asset, or an error that
 // names it, and never a fault.
 
-
 #include "fuzz/fuzz_runtime.h"
 #include "platform/animation/motion.h"
 #include "platform/assets/asset_error.h"

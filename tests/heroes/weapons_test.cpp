@@ -60,6 +60,14 @@ struct Weapons : MatchTest {
     As(asSeenBy);
     return Hero(victim).healthController->maxHealth - HealthOf(victim);
   }
+  // Arms the Medic's beam before a `patient` whom `wounder` has just hurt by 100.
+  void WoundBeforeTheBeam(int patient, int wounder, float distance) {
+    Arm(kMedic, 0);
+    FaceOff(kShooter, patient, distance);
+    As(wounder);
+    Hero(patient).healthController->TouchDamage(100, wounder, false);
+    game.Run(0.3f);
+  }
   bool Hears(int player, const char* sound) {
     As(player);
     return Current<Mixer>().IsPlaying(Sound(fmt::format("sounds/{}", sound)));
@@ -353,11 +361,7 @@ TEST_F(Weapons, TheCloakHoldsTheKnifeAndEndsWithItsTimeOrTheFirstHit) {
 }
 
 TEST_F(Weapons, TheBeamHealsATeammateForAllToSeeAndLetsGoOfACorpse) {
-  Arm(kMedic, 0);
-  FaceOff(kShooter, kFriend, 20);
-  As(kEnemy);
-  Hero(kFriend).healthController->TouchDamage(100, kEnemy, false);
-  game.Run(0.3f);
+  WoundBeforeTheBeam(kFriend, kEnemy, 20);
 
   Controller().UITouchFireDown();
   game.Run(4);
@@ -415,11 +419,7 @@ TEST_F(Weapons, TheBeamIsOutForAllWhenTheMedicComesBack) {
 }
 
 TEST_F(Weapons, TheBeamHealsNoEnemy) {
-  Arm(kMedic, 0);
-  FaceOff(kShooter, kEnemy, 10);
-  As(kFriend);
-  Hero(kEnemy).healthController->TouchDamage(100, kFriend, false);
-  game.Run(0.3f);
+  WoundBeforeTheBeam(kEnemy, kFriend, 10);
   HoldFire(kShooter, 2);
   game.Run(0.3f);
   for (const int client : {kShooter, kEnemy, kFriend}) EXPECT_EQ(LossOf(kEnemy, client), 100) << "on client " << client;

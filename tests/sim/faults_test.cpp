@@ -61,8 +61,8 @@ std::string Describe(const Mishap& mishap) {
                      lasting, mishap.at, kPhaseNames.at(static_cast<int>(mishap.phase)));
 }
 
-// Each that stayed sees the match end, is paid once, and all that stayed on the line name the same winner. Only
-// those cut off lose their connection.
+// Each that stayed sees the match end, is paid once, by the backend's own books and on its screen, and all that stayed
+// on the line name the same winner. Only those cut off lose their connection.
 void ExpectTheRestAgree(const Json& report, const Mishap& mishap) {
   ASSERT_TRUE(report.contains("clients"));
   EXPECT_TRUE(report["mishapStruck"].is_number()) << "its phase never came";
@@ -73,7 +73,8 @@ void ExpectTheRestAgree(const Json& report, const Mishap& mishap) {
     EXPECT_LE(client["payments"], 1) << "player " << player;
     if (client["left"]) continue;
     EXPECT_EQ(client["payments"], 1) << "player " << player;
-    EXPECT_GE(client["coins"], 50) << "player " << player;
+    EXPECT_GE(client["keysEarned"], 50) << "player " << player;
+    EXPECT_EQ(client["keysEarned"], client["keysShown"]) << "player " << player;
     if (IsCutOff(mishap, player)) continue;
     EXPECT_FALSE(client["lostConnection"] || client["offline"]) << "player " << player;
     winners.insert(WinnerNamedBy(client));

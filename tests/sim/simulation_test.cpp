@@ -47,7 +47,8 @@ TEST_P(ScoreMatches, EndWithKillsOnBothSidesOnWhichAllAgree) {
     EXPECT_EQ(KillsAndDeaths(client), KillsAndDeaths(witness));
     EXPECT_EQ(client["result"] == witness["result"],
               client["team"] == witness["team"] || witness["result"] == "Match Draw");
-    EXPECT_GE(client["coins"], 50);
+    EXPECT_GE(client["keysEarned"], 50);
+    EXPECT_EQ(client["keysEarned"], client["keysShown"]);
   }
 }
 

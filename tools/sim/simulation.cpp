@@ -39,7 +39,24 @@ Json DescribeCharacters() {
   return characters;
 }
 
-Json DescribeClient(Playground::Player& player, bool lostConnection) {
+// As the backend holds it, whatever the client believes.
+int IronKeysOf(Playground& game, const Playground::Player& player) {
+  const protocol::Session session{.token = player.backendLink->Token()};
+  return game.backend.Do(session, protocol::GetInventoryCall{}).balances.at(protocol::kIronKeys);
+}
+
+struct Balances {
+  int held = 0;   // by the backend
+  int shown = 0;  // by the client
+};
+
+Balances BalancesOf(Playground& game, Playground::Player& player) {
+  const Runtime::Scope scope(player.runtime);
+  return {IronKeysOf(game, player), GameManagerAll::instan->user.coin};
+}
+
+Json DescribeClient(Playground& game, Playground::Player& player, const Balances& before, bool lostConnection) {
+  const Balances after = BalancesOf(game, player);
   const Runtime::Scope scope(player.runtime);
   const ArenaManager& arena = *ArenaManager::instan;
   const bool hasResult = arena.endGame && arena.gameMode != ArenaMode::Impostor;
@@ -48,6 +65,8 @@ Json DescribeClient(Playground::Player& player, bool lostConnection) {
           {"result", hasResult ? arena.gUIController->txtResult->text : ""},
           {"coins", GameManagerAll::instan->user.score},
           {"payments", player.backendLink->Count("AddCoinEndGame")},
+          {"keysEarned", after.held - before.held},
+          {"keysShown", after.shown - before.shown},
           {"lostConnection", lostConnection},
           {"offline", Current<Realtime>().IsOffline()},
           {"bytesDown", player.line->Total().received},
@@ -176,6 +195,9 @@ Json Simulate(const SimulationPlan& plan) {
     game[index].backendLink->latency = plan.line.delay;
   }
 
+  std::vector<Balances> before;
+  for (int index = 0; index < plan.clients; ++index) before.push_back(BalancesOf(game, game[index]));
+
   const std::optional<Mishap> mishap = plan.masterLeavesAt ? Mishap{.at = *plan.masterLeavesAt} : plan.mishap;
   const Runtime::Scope witness(game[mishap && mishap->player == 0 ? plan.clients - 1 : 0].runtime);
   const ObjectiveWatch& objective = NewObject("ObjectiveWatch").Add<ObjectiveWatch>();
@@ -184,7 +206,7 @@ Json Simulate(const SimulationPlan& plan) {
 
   Json clients = Json::array();
   for (int index = 0; index < plan.clients; ++index)
-    clients.push_back(DescribeClient(game[index], playthrough.lostConnection[index]));
+    clients.push_back(DescribeClient(game, game[index], before[index], playthrough.lostConnection[index]));
   return {{"mode", kModeNames.at(static_cast<int>(ArenaManager::instan->gameMode))},
           {"battleSeconds", playthrough.battleSeconds},
           {"mishapStruck", playthrough.mishapStruck},

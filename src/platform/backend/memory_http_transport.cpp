@@ -16,6 +16,7 @@ int MemoryHttpTransport::Count(const std::string& call) const {
 
 void MemoryHttpTransport::Send(const HttpRequest& request) {
   CallName& name = sent.emplace_back(CallName{request.path});
+  if (!request.token.empty()) token = request.token;
   if (const auto script = protocol::Decode<protocol::RunScriptCall>(request.body)) name.script = script->name;
 
   const std::optional<Fault> fault = TakeFault(name);

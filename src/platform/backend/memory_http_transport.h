@@ -32,6 +32,8 @@ class MemoryHttpTransport final : public HttpTransport {
 
   // How often the call has been sent.
   int Count(const std::string& call) const;
+  // That of the last request that carried a session, so that a test can read back what the backend holds for it.
+  const std::string& Token() const { return token; }
 
   void Send(const protocol::HttpRequest& request) override;
   std::optional<protocol::HttpResponse> Poll() override;
@@ -63,6 +65,7 @@ class MemoryHttpTransport final : public HttpTransport {
   const Clock& clock;
   std::vector<Fault> faults;
   std::vector<CallName> sent;
+  std::string token;
   std::optional<protocol::HttpResponse> response;
   double arrival = 0;
 };

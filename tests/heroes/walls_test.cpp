@@ -1,8 +1,11 @@
 #include "core/layers.h"
+#include "heroes/buildings/sentry_controller.h"
+#include "heroes/classes/engineer_controller.h"
 #include "heroes/projectiles/projectile.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/world/world.h"
+#include "support/hands.h"
 #include "support/match_test.h"
 
 // At the slowest frame rate that play holds, the fastest shots and heroes still stop at a thin wall.
@@ -38,14 +41,14 @@ struct Walls : MatchTest {
   Walls() : MatchTest({.frame = kSlowFrame}) {}
 
   // The first player stands at the start of an open lane, with a wall across it and a second player beyond.
-  void Face(const std::vector<Playground::Seat>& seats) {
+  void Face(const std::vector<Playground::Seat>& seats, Layer wallLayer = kGroundLayer) {
     Fight(seats);
     lane = FindOpenLane(kLaneLength);
     wall = lane.start + lane.direction * kWallAhead;
     for (std::size_t player = 0; player < game.PlayerCount(); ++player) {
       const Runtime::Scope scope(game[player].runtime);
       Object& slab = NewObject("Wall", wall);
-      slab.SetLayer(kGroundLayer);
+      slab.SetLayer(wallLayer);
       slab.SetRotation(LookRotation(lane.direction));
       slab.Add<Collider>(BoxShape{{6, 8, kWallThickness}, kUp * 4.f});
     }
@@ -73,6 +76,14 @@ struct Walls : MatchTest {
   }
 
   static void Hold(Key key, bool down = true) { Current<Input>().Push(KeyEvent{.key = key, .down = down}); }
+
+  // Keeps the farthest shot while the time runs.
+  void Watch(float seconds, float& farthest) {
+    for (float time = 0; time < seconds; time += kSlowFrame) {
+      game.Step();
+      farthest = std::max(farthest, FarthestShot());
+    }
+  }
 
   Lane lane;
   Vec3 wall;
@@ -108,6 +119,47 @@ TEST_P(EveryShot, StopsAtAThinWallForAllAndHurtsNoOneBeyond) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryShot, testing::ValuesIn(kShots), [](const auto& test) { return test.param.name; });
+
+// The sentry sees past the solid body of a building or a vehicle, so it fires its pellets and, at the top level, its
+// rockets into one that stands in the way.
+TEST_F(Walls, StopASentrysPelletsAndRockets) {
+  Face({{kEngineer, kRedTeam}, {kHeavy, kBlueTeam}}, kPropLayer);
+  Hands hands(game[kShooter].runtime, [this] { game.Step(); });
+  EngineerController& engineer = *As(kShooter).object->Get<EngineerController>();
+  AimAt(kShooter, lane.start + lane.direction * 4.f);
+  engineer.Ultimate();
+  game.Run(0.4f);
+  hands.Tap("BuildMenu/Sentry");
+  game.Run(0.4f);
+  hands.Tap("BuildMenu/Build");
+  ASSERT_TRUE(game.RunUntil([&] { return engineer.sentry && engineer.sentry->realdy; }, 8));
+  const Ref<SentryController> sentry = engineer.sentry;
+
+  float farthest = -kLaneLength;
+  for (int upgrade = 0; upgrade < 2; ++upgrade) {
+    AimAt(kShooter, sentry->object->Position() + kUp);
+    engineer.UITouchFireDown();
+    ASSERT_TRUE(game.RunUntil([&] { return sentry->building; }, 12));
+    engineer.UITouchFireUp();
+    Watch(3, farthest);
+  }
+  ASSERT_EQ(sentry->stage, SentryController::kRocketStage);
+  EXPECT_TRUE(sentry->shooting) << "at the enemy that it sees past the wall";
+  bool launched = false;
+  for (float time = 0; time < 16 && !launched; time += kSlowFrame) {
+    Watch(kSlowFrame, farthest);
+    launched = !sentry->rocketPref->IsActive();
+  }
+  EXPECT_TRUE(launched);
+  Watch(1, farthest);
+
+  EXPECT_GT(farthest, -1);
+  EXPECT_LT(farthest, 0.5f);
+  for (const int client : {kShooter, kTarget}) {
+    As(client);
+    EXPECT_EQ(HealthOf(kTarget), Hero(kTarget).healthController->maxHealth) << "on client " << client;
+  }
+}
 
 struct EveryHero : Walls, testing::WithParamInterface<int> {};
 

@@ -1,7 +1,5 @@
 #include "content/heroes/figure.h"
 #include "content/heroes/projectiles.h"
-#include "core/extras/sync_character_trans.h"
-#include "core/extras/sync_position_net.h"
 #include "core/layers.h"
 #include "heroes/extras/bullet_controller_2.h"
 #include "heroes/extras/character_animator.h"
@@ -132,48 +130,7 @@ TEST_F(Extras, TheSimpleCamerasLookAndFollow) {
   EXPECT_THAT(follow.object->Position(), IsNear(Vec3(1, 7, -2), 0.001f));
 }
 
-struct ExtrasInAMatch : MatchTest {
-  // The first client's, and the second's copy of it.
-  std::pair<Object&, Object&> CreateForBoth(const std::function<void(Object&)>& build, Vec3 position = kZero,
-                                            Quat rotation = kNoRotation) {
-    for (const int client : {1, 0}) {
-      As(client);
-      Current<Templates>().Register({"Extra", build});
-    }
-    Object& own = Current<Realtime>().Create("Extra", position, rotation);
-    game.Run(0.4f);
-    return {own, *game[1].runtime.Get<Realtime>().FindView(own.Get<NetView>()->Id())->object};
-  }
-};
-
-TEST_F(ExtrasInAMatch, APositionStreamSlidesTheCopyThereWithinAboutATick) {
-  Fight({kScout, kScout});
-  const auto [own, copy] = CreateForBoth([](Object& root) {
-    SyncPositionNet& stream = root.Add<SyncPositionNet>();
-    stream.tr = root;
-    root.Add<NetView>().Observe(stream);
-  });
-  own.SetPosition({100, 0, 0});
-  ASSERT_TRUE(game.RunUntil([&copy] { return copy.Position().x > 0; }, 1));
-  EXPECT_LT(copy.Position().x, 50);
-  game.Run(0.12f);
-  EXPECT_EQ(copy.Position(), own.Position());
-}
-
-TEST_F(ExtrasInAMatch, ACharacterStreamCarriesAnyHeading) {
-  Fight({kScout, kScout});
-  const auto [own, copy] = CreateForBoth([](Object& root) {
-    SyncCharacterTrans& stream = root.Add<SyncCharacterTrans>();
-    stream.trans = root;
-    root.Add<NetView>().Observe(stream);
-  });
-  for (const float yaw : {70, 200, 340}) {
-    own.SetPose({yaw, 1, 2}, Euler(0, yaw, 0));
-    game.Run(0.3f);
-    EXPECT_EQ(copy.Position(), own.Position());
-    EXPECT_THAT(copy.Forward(), IsNear(own.Forward(), 0.001f));
-  }
-}
+using ExtrasInAMatch = MatchTest;
 
 TEST_F(ExtrasInAMatch, TheBotsHeavyHurtsWithEveryAnimationEvent) {
   Fight({{kHeavy, kRedTeam}, {kHeavy, kBlueTeam}});

@@ -4,6 +4,8 @@
 
 #include "core/layers.h"
 #include "platform/physics/physics.h"
+#include "platform/realtime/realtime.h"
+#include "platform/world/template.h"
 
 namespace windup::test {
 namespace {
@@ -78,6 +80,17 @@ void FaceOff(Playground& game, int first, int second, float distance) {
   AimAt(game, first, end + kChest);
   AimAt(game, second, lane.start + kChest);
   game.Run(kSpreadTime);
+}
+
+std::pair<Object&, Object&> MatchTest::CreateForBoth(const std::function<void(Object&)>& build, Vec3 position,
+                                                     Quat rotation) {
+  for (const int client : {1, 0}) {
+    As(client);
+    Current<Templates>().Register({"Extra", build});
+  }
+  Object& own = Current<Realtime>().Create("Extra", position, rotation);
+  game.Run(0.4f);
+  return {own, *game[1].runtime.Get<Realtime>().FindView(own.Get<NetView>()->Id())->object};
 }
 
 void MatchTest::HoldFire(int player, float seconds) {

@@ -49,6 +49,9 @@ class MatchTest : public testing::Test {
   void FaceOff(int first, int second, float distance) { test::FaceOff(game, first, second, distance); }
   // Holds fire for that long.
   void HoldFire(int player, float seconds);
+  // Creates an object of this make on the first client, and returns it with the second client's copy.
+  std::pair<Object&, Object&> CreateForBoth(const std::function<void(Object&)>& build, Vec3 position = kZero,
+                                            Quat rotation = kNoRotation);
 
   Playground game;
   int expectedErrors = 0;

@@ -3,6 +3,7 @@
 #include "content/heroes/asset_names.h"
 #include "content/heroes/projectiles.h"
 #include "core/layers.h"
+#include "core/net/sync_character_trans.h"
 #include "core/tags.h"
 #include "heroes/buildings/build_kind.h"
 #include "heroes/buildings/dispenser_controller.h"
@@ -41,6 +42,10 @@ Object& AddHidden(Object& part) {
 template <class Controller, class Health>
 Controller& AddBuilding(Object& root, Layer layer, const Shape& body, const Shape& hitBox, const char* hum) {
   NetView& view = root.Add<NetView>();
+  // It stands where it was put, so a copy takes each pose as it comes.
+  SyncCharacterTrans& pose = root.Add<SyncCharacterTrans>();
+  pose.trans = root;
+  view.Observe(pose);
   Controller& building = root.Add<Controller>();
   root.SetLayer(layer);
   building.netView = view;
@@ -70,7 +75,6 @@ Controller& AddBuilding(Object& root, Layer layer, const Shape& body, const Shap
 template <class Controller>
 Controller& AddTower(Object& root, const char* hum) {
   auto& tower = AddBuilding<Controller, StagedHealth>(root, kTargetLayer, kTowerBody, kTowerHitBox, hum);
-  tower.upgradeSound = SoundNamed("upgrade");
   root.Add<BlobShadow>(1.9f, kSceneryMask);
   return tower;
 }
@@ -125,6 +129,7 @@ Template ForSentry(Template projectile) {
 
 void BuildSentry(Object& root) {
   auto& sentry = AddTower<SentryController>(root, nullptr);
+  sentry.upgradeSounds.fill(SoundNamed("upgrade"));
   root.tag = kTurretTag;
   for (int stage = 0; stage <= SentryController::kRocketStage; ++stage) AddSentryStage(sentry);
   sentry.rocketPoint = sentry.refrences.back()->Require("launcher");
@@ -147,6 +152,7 @@ void BuildSentry(Object& root) {
 
 void BuildDispenser(Object& root) {
   auto& dispenser = AddTower<DispenserController>(root, "dispenser_loop");
+  dispenser.upgradeSounds = {SoundNamed("dispenser_level_2"), SoundNamed("dispenser_level_3")};
   for (int level = 0; level <= StagedBuilding::kTopLevel; ++level) {
     auto& stage = AddStage<DispenserAnimatorHelper>(dispenser, "dispenser");
     stage.onWhenBuiled = {AddModel(*stage.object, "buildings/dispenser_reach"),

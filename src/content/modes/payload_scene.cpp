@@ -6,6 +6,7 @@
 #include "content/modes/mode_display.h"
 #include "content/modes/mode_props.h"
 #include "core/layers.h"
+#include "core/net/sync_position_net.h"
 #include "heroes/cameras/camera_shake.h"
 #include "heroes/character.h"
 #include "modes/payload/arena_payload_manager.h"
@@ -58,8 +59,13 @@ void AddCart(const MatchScene& scene, ArenaPayloadManager& rules) {
   scan.coasterfollowerAdv = follower;
   scan.viewRadius = kPushRadius;
   scan.targetMask = MaskOf(kHeroLayer);
-  cart.Add<NetView>(kCartView).Observe(
-      cart.Add<TransformStream>(TransformStream::Settings{.turn = TransformStream::Turn::Full}));
+  // The cart rolls at a steady pace and never jumps, so its copies go from one record to the next at an even speed.
+  NetView& view = cart.Add<NetView>(kCartView);
+  SyncPositionNet& position = cart.Add<SyncPositionNet>();
+  position.tr = cart;
+  view.Observe(position);
+  view.Observe(
+      cart.Add<TransformStream>(TransformStream::Settings{.position = false, .turn = TransformStream::Turn::Full}));
   AddWagon(cart, rules);
 }
 

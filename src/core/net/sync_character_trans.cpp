@@ -1,4 +1,4 @@
-#include "core/extras/sync_character_trans.h"
+#include "core/net/sync_character_trans.h"
 
 #include <cmath>
 

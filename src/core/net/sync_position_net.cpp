@@ -1,4 +1,4 @@
-#include "core/extras/sync_position_net.h"
+#include "core/net/sync_position_net.h"
 
 #include "platform/realtime/realtime.h"
 #include "platform/world/engine.h"

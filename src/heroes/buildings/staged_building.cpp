@@ -48,7 +48,7 @@ void StagedBuilding::Upgrade() {
   building = true;
   ShowStage(stage + 1);
   RaiseDust();
-  audioSource->PlayOnce(upgradeSound);
+  audioSource->PlayOnce(upgradeSounds.at(stage));
 }
 
 // A copy that is still assembling the stage before catches up first, or it would stay a level behind.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "heroes/buildings/building.h"
@@ -20,8 +21,8 @@ class StagedBuilding : public Building {
   bool CanUpgrade() const { return IsWorking() && stage < kTopLevel; }
   void Upgrade();
 
-  std::vector<Ref<Object>> refrences;  // the models, by stage
-  Sound upgradeSound;
+  std::vector<Ref<Object>> refrences;          // the models, by stage
+  std::array<Sound, kTopLevel> upgradeSounds;  // by the level that it leaves
 
   int stage = kFirstBuild;  // the last one completed
   bool realdy = false;      // the first build is done, and it still stands

@@ -1,4 +1,5 @@
 #include "building_test.h"
+#include "platform/audio/mixer.h"
 
 namespace windup::test {
 namespace {
@@ -26,9 +27,15 @@ TEST_F(DispenserTest, SuppliesItsTeamByItsLevelUntilItIsShotDown) {
   EXPECT_NEAR(gainIn100Steps(2), 5, 0.1f);
   EXPECT_EQ(As(2).characterController->inventorySize, fullReserve);
 
-  for (const float gain : {7.5f, 10.f}) {
+  const auto isPlaying = [](std::string_view sound) {
+    return Current<Mixer>().IsPlaying(Sound(fmt::format("sounds/{}", sound)));
+  };
+  for (const auto& [gain, sound, other] : {std::tuple(7.5f, "dispenser_level_2", "dispenser_level_3"),
+                                           std::tuple(10.f, "dispenser_level_3", "dispenser_level_2")}) {
     WrenchToUpgrade(view);
     game.Run(0.2f);
+    EXPECT_TRUE(isPlaying(sound));
+    EXPECT_FALSE(isPlaying(other));
     As(2).healthController->currentHealth = 50;
     game.Run(1);
     EXPECT_EQ(HealthOf(2), 50) << "during an upgrade";

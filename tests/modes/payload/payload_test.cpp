@@ -100,11 +100,13 @@ TEST_F(Payload, ANewMasterMovesTheCartOnFromWhereItStands) {
   PutCartBeforeTarget(50);
   game.Run(1);
   const Vec3 left = Cart().Position();
+  const Vec3 facing = Cart().Forward();
   Arena().LeaveRoom();
   game.Run(1);
 
   As(1);
   EXPECT_LT(Distance(Cart().Position(), left), 1);
+  EXPECT_LT(AngleBetween(Cart().Forward(), facing), 2);
   const float progress = Follower().Progress();
   StandByCart(1);
   game.Run(4);

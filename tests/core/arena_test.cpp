@@ -32,9 +32,19 @@ TEST_F(Match, CountsDownOpensItsDoorsAndRunsOnTheWallClock) {
   game.Run(1.5f);
   EXPECT_EQ(Clock(), "10:00");
 
+  game.Run(20);
   game[0].runtime.SetPaused(true);
-  game.Run(300);
+  EXPECT_TRUE(Arena().paused);
+  EXPECT_NEAR(Arena().timeBefore, 20, 1) << "the match clock has whole seconds only";
+  game.Run(3);
   game[0].runtime.SetPaused(false);
+  EXPECT_TRUE(Arena().paused) << "a short pause is remembered";
+
+  game[0].runtime.SetPaused(true);
+  EXPECT_NEAR(Arena().t1, 23, 1);
+  game.Run(277);
+  game[0].runtime.SetPaused(false);
+  EXPECT_FALSE(Arena().paused) << "a long one is over";
   game.Run(1);
   EXPECT_EQ(Clock(), "04:59");
   EXPECT_EQ(Arena().maxTimeRespawn, 17);

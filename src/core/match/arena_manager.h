@@ -43,6 +43,7 @@ class ArenaManager : public Component {
 
   void OnCreate() override;
   void OnStart() override;
+  void OnPause(bool isPaused) override;
 
   // Spawning
 
@@ -140,6 +141,11 @@ class ArenaManager : public Component {
   int timeOfMatch = 0;      // seconds
   float currentTime = 0;    // seconds of battle at the last tick
   int maxTimeRespawn = 10;  // seconds; grows during the match
+
+  // Kept when the app goes to the background during the battle; the clock itself runs on through a pause.
+  bool paused = false;
+  float t1 = 0;          // the match clock then
+  float timeBefore = 0;  // seconds of battle then
 
  private:
   std::uint8_t ChooseTeam() const;

@@ -17,6 +17,7 @@ namespace {
 constexpr int kHardStopDelay = 10;  // seconds after the match's length
 constexpr int kRespawnGrowth = 15;  // seconds added to the respawn wait over a whole match
 constexpr int kPulsingSeconds = 9;
+constexpr float kLongPause = 5;  // seconds; a shorter one still counts as paused
 
 }  // namespace
 
@@ -57,6 +58,18 @@ void ArenaManager::StartBattle() {
   StartRoutine(CountTime());
   StartRoutine(WaitOutTimeEndGame(static_cast<float>(timeOfMatch) + kHardStopDelay));
   OnGameStarted.Emit();
+}
+
+void ArenaManager::OnPause(bool isPaused) {
+  if (!startedGame || endGame) return;
+  const float now = TimeCounter::instan->GetTime();
+  if (isPaused) {
+    paused = true;
+    t1 = now;
+    timeBefore = now - startTime;
+  } else if (now - t1 > kLongPause) {
+    paused = false;
+  }
 }
 
 Routine ArenaManager::CountTime() {

@@ -165,6 +165,10 @@ TEST_F(ShopTest, EachClassListsWhatItIsOfferedAndWearsWhatItOwns) {
     SaveShot(ann.runtime, fmt::format("shop_class_{}", kHeroNamesById[hero]), {640, 360});
   }
 
+  Tap(ann, {"Class", "ShopClasses/Home"});
+  EXPECT_FALSE(ann.hands.Find("ShopClasses")) << "a tap beside the list closes it";
+  EXPECT_EQ(ann.hands.Read("Shop/Class"), UpperCase(kHeroNamesById[kEngineer]));
+
   Tap(ann, {"Class", "ShopClasses/Heavy"});
   const CharacterEquipment& stand = *HomeManager::instan->characterEquipment;
   EXPECT_EQ(stand.slotItemID[kHatSlot], "thimble_helmet");

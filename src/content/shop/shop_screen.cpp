@@ -61,10 +61,14 @@ void AddClassButton(Node screen, ShopManager& shop) {
   button.OnClick(shop, &ShopManager::OpenClassesPanel);
 }
 
-void AddClassList(Node screen, ShopManager& shop) {
-  const Node panel = AddCard(screen, "ShopClasses").Size(404, 470).At(Anchor::kTopLeft, {kMargin + 86, -104});
-  panel.Column(10).Pad({16, 16, 16, 18}).Hidden();
-  shop.classesPanel = panel;
+// Open, the list lies over the whole shop, and a tap beside it closes it.
+void AddClassList(Node screen, const HomeScene& scene) {
+  ShopManager& shop = scene.shop;
+  const Node layer = AddBox(screen, "ShopClasses").Fill().Hidden();
+  shop.classesPanel = layer;
+  AsButton(AddBox(layer, "Home").Fill()).ClickSound("ui_back").OnClick(scene.home, &HomeManager::_Home);
+  const Node panel = AddCard(layer, "List").Size(404, 470).At(Anchor::kTopLeft, {kMargin + 86, -104});
+  panel.Column(10).Pad({16, 16, 16, 18});
   const Node grid = AddBox(panel, "Grid").Size(372, 372).Grid({116, 116}, 12, 3);
   for (const HeroId hero : kClassOrder) {
     const Node tile = AsButton(AddImage(grid, kHeroNamesById[hero], ButtonPlate(kYellow, 18)));
@@ -121,7 +125,7 @@ void AddShopScreen(const HomeScene& scene) {
 
   AddCart(screen, shop);
   AddBuyBar(screen, shop);
-  AddClassList(screen, shop);
+  AddClassList(screen, scene);
   shop.hidePanel = AddBusyCover(screen, "Busy", Plate::Flat({Vec3(kNight), 0.45f}, 0));
 }
 

@@ -58,6 +58,9 @@ class AIControllerBase : public Component {
   bool CanAct() const;
   void MovementStep();
   bool HasArrived() const;
+  // Off the navigation mesh (in the air, or thrown clear of it) the agent cannot be steered: this looks again every
+  // `step` seconds until it is back.
+  Routine UntilOnMesh(float step);
   void GoToPatrolPoint();
   bool IsInAttackRange(Vec3 point) const;
   // Aims at the enemy in sight if that is in range; true if it did.

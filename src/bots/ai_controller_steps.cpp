@@ -36,6 +36,10 @@ bool AIControllerBase::HasArrived() const {
   return Distance(object->Position(), agent->Destination()) < agent->stoppingDistance + kArrivalSlack;
 }
 
+Routine AIControllerBase::UntilOnMesh(float step) {
+  while (!agent->IsOnMesh()) co_await Seconds(step);
+}
+
 void AIControllerBase::GoToPatrolPoint() { agent->SetDestination(Random::Pick(path->Children())->Position()); }
 
 bool AIControllerBase::IsInAttackRange(Vec3 point) const {

@@ -11,6 +11,8 @@ namespace {
 constexpr float kObjectiveStoppingDistance = 4;
 constexpr float kRegroupScatter = 2;
 constexpr float kRegroupTime = 0.3f;  // seconds
+constexpr float kOffMeshLook = 0.5f;
+constexpr float kOffMeshFightLook = 0.2f;
 
 }  // namespace
 
@@ -52,10 +54,12 @@ Routine AIObjectiveController::Moment() {
     if (Decide()) co_return Behave(Attack());
 
     MovementStep();
+    if (HasArrived()) co_await UntilOnMesh(kOffMeshLook);
     if (!AimCheck()) {
       if (botMoment->aim) {
         botMoment->EndShoot();
       } else if (MayBuild()) {
+        co_await UntilOnMesh(kOffMeshLook);
         co_await EngineerUltimate();
       }
     }
@@ -67,14 +71,15 @@ Routine AIObjectiveController::Attack() {
   isAttack = true;
   while (CanAct()) {
     MovementStep();
-    HealthController* enemy = fieldOfView->LivingEnemy();
-    if (!enemy) {
+    if (!fieldOfView->LivingEnemy()) {
       Disengage();
+      co_await UntilOnMesh(kRegroupTime);
       Regroup();
       co_await Seconds(kRegroupTime);
       co_return Behave(Moment());
     }
-    Engage(*enemy);
+    co_await UntilOnMesh(kOffMeshFightLook);
+    if (HealthController* enemy = fieldOfView->LivingEnemy(); enemy && CanAct()) Engage(*enemy);
     co_await NextFrame();
   }
 }

@@ -18,6 +18,7 @@ constexpr float kBombStoppingDistance = 1;
 constexpr float kCarryingSpeedShare = 0.65f;
 constexpr float kDeployDistance = 3;
 constexpr float kDeployPause = 1.5f;  // seconds before it sets the bomb down
+constexpr float kOffMeshLook = 0.5f;
 
 }  // namespace
 
@@ -73,7 +74,10 @@ Routine AIRobotController::Moment() {
     if (isHoldBomb) {
       CarryBomb();
     } else {
-      if (HasArrived()) ChooseNextGoal();
+      if (HasArrived()) {
+        co_await UntilOnMesh(kOffMeshLook);
+        ChooseNextGoal();
+      }
       if (MayBuild()) co_await EngineerUltimate();
     }
     co_await NextFrame();

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "bots/ai_controller_base.h"
+#include "bots/bot_movement.h"
 #include "bots/field_of_view.h"
 #include "modes/hill/koth_manager.h"
 #include "platform/navigation/nav_agent.h"
@@ -132,6 +133,27 @@ TEST_F(Hill, ABotMakesForThePointUntilItsTeamHoldsItAndComesBackToItsSide) {
   ASSERT_TRUE(game.RunUntil([&] { return !bot.character->death; }, 15));
   EXPECT_LT(destinationToPoint(), 3.5f) << "within 2 of the point in x and in z";
   EXPECT_EQ(bot.agent->stoppingDistance, 4);
+}
+
+// Out of reach of its agent, a bot can be neither steered nor aimed; it looks again now and then.
+TEST_F(Hill, ABotThrownOffTheMeshHoldsItsFireUntilItIsBack) {
+  Begin();
+  As(kRed);
+  AIControllerBase& bot = Arena().CreateBot("AIController5", Arena().heroes[kScout],
+                                            Arena().trasformAITeams[kRedTeam]->Child(0), kRedTeam, 0, 20);
+  bot.StartBattle();
+  bot.agent->speed = 0;
+  const Vec3 ground = bot.object->Position();
+  Place(kBlue, ground + bot.object->Forward() * 6.f);
+  const auto aims = [&] { return bot.botMoment->aim; };
+  ASSERT_TRUE(game.RunUntil(aims, 3));
+
+  bot.object->SetPosition(ground + kUp * 40.f);
+  bot.botMoment->EndShoot();
+  game.Run(1);
+  EXPECT_FALSE(aims());
+  bot.object->SetPosition(ground);
+  EXPECT_TRUE(game.RunUntil(aims, 0.5f));
 }
 
 struct ShortHill : Hill {

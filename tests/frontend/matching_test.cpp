@@ -3,6 +3,7 @@
 #include "core/match/match_properties.h"
 #include "core/state/game_manager_all.h"
 #include "frontend/home/home_manager.h"
+#include "frontend/lobby/lobby_main_panel.h"
 #include "support/lobby_test.h"
 
 namespace windup::test {
@@ -103,8 +104,15 @@ TEST_F(Matching, WithoutTheServerItAsksToRetryAndThenPlaysOffline) {
   ann.player.backendLink->reachable = false;
   Settle();
   Tap(ann, {"Disconnected/OK", "StartWithBots"});
-  TapWhenThere(ann, "NoConnection/Close");
-  Tap(ann, {"StartWithBots"});
+  ASSERT_TRUE(game.RunUntil([&] { return ann.hands.Find("NoConnection"); }, kLongestMatching));
+  {
+    const Runtime::Scope scope(ann.runtime);
+    ASSERT_TRUE(NetOf(ann).IsOffline());
+    const auto& buttons = LobbyMainPanel::instan->functionBtn;
+    EXPECT_TRUE(buttons[LobbyMainPanel::kCreateButton]->IsActive()) << "offline, rooms are offered as out of a room";
+    EXPECT_FALSE(buttons[LobbyMainPanel::kRoomButton]->IsActive());
+  }
+  Tap(ann, {"NoConnection/Close", "StartWithBots"});
   game.Run(kLongestMatching);
   ASSERT_EQ(SceneOf(ann), kHomeScene);
   SaveShots(ann, "matching_no_connection");

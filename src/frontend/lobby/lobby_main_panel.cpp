@@ -79,7 +79,8 @@ void LobbyMainPanel::OnRegionChosen(int index) {
 }
 
 void LobbyMainPanel::OnConnected() {
-  Current<Realtime>().IsOffline() ? SetFunctionButtonInConnect(false) : SetFunctionButton(false);
+  SetFunctionButtonInConnect(!Current<Realtime>().IsOffline());
+  SetFunctionButton(false);
   SelectCurrentRegion(*dropDownRegions);
 }
 

@@ -120,7 +120,12 @@ TEST_F(Walking, ATauntIsSeenByOthersPlaysItsMusicForItsDancerAndEndsByItself) {
   Stand({kScout, kScout});
   const Sound matchMusic = Arena().audioSource->clip;
   Hero(0).characterController->Dance(6);
-  game.Run(1);
+  bool cheered = false;
+  for (float time = 0; time < 1; time += game.settings.frame) {
+    game.Step();
+    cheered |= Current<Mixer>().IsPlaying(Hero(0).audioClips[2]);
+  }
+  EXPECT_TRUE(cheered) << "from its animation";
   EXPECT_FALSE(Hero(0).FPSMode);
   EXPECT_TRUE(Current<Mixer>().IsPlaying(Hero(0).tauntMusicClip));
   EXPECT_FALSE(Current<Mixer>().IsPlaying(matchMusic));

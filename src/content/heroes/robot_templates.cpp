@@ -31,6 +31,8 @@ Template RobotTemplate(FigureDesign design) {
             RobotController& robot = BuildFigure<RobotController>(root, design);
             UseAsGun(robot, 0);
             robot.bulletPrefap = BulletTemplate("sentry_pellet", kPelletSpeed);
+            // Its free hand swings at whoever comes too close, from its firing animation.
+            robot.damageNear = AddThirdPersonMeleeBox(*robot.character);
             robot.weapon->Add<BotGun>().robotController = robot;
             root.Add<RobotBot>().bombPos = root.Require("head").AddChild("BombMount", kBombOverHead);
           }};

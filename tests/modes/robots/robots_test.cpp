@@ -1,6 +1,7 @@
 #include "bots/ai_defender_controller.h"
 #include "bots/ai_robot_controller.h"
 #include "bots/field_of_view.h"
+#include "heroes/damage.h"
 #include "modes/rail/coasterfollower_adv.h"
 #include "modes/robots/arena_robots_controller.h"
 #include "modes/robots/bomb_robots_controller.h"
@@ -63,6 +64,16 @@ class Robots : public MatchTest {
 
   double battleStart = 0;
 };
+
+// Its free hand swings from its firing animation, and strikes for a moment only.
+TEST_F(Robots, StrikeAsTheyFire) {
+  Character& robot = *MatchProperties::instance->getCharacter(kFirstRobot);
+  const Ref<Object> reach = robot.characterController->damageNear->object;
+  robot.BodyAnimator().SetBool("Shoot", true);
+  ASSERT_TRUE(game.RunUntil([&] { return reach->IsActive(); }, 2));
+  game.Run(0.1f);
+  EXPECT_FALSE(reach->IsActive());
+}
 
 TEST_F(Robots, TheTimelineRunsAlikeOnAllClients) {
   // Out of reach, so that the match goes on.

@@ -28,7 +28,7 @@ Node AddPrice(Node parent, std::string name, std::string_view icon, Color ink) {
 
 void BuildItemCard(Object& root, const ShopManager& shop) {
   const Node card = AsButton(Node(root).Size(kCard.x, kCard.y));
-  card.ClickSound("ui_toggle");
+  card.ClickSound("equip");
   ItemController& item = root.Add<ItemController>();
   item.selectedIcon = AddImage(card, "Chosen", ButtonPlate(kYellow, 20)).Fill(-6).Hidden();
   item.priceBGR = AddImage(card, "Plate", kTintable).Fill();

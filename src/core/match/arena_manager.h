@@ -68,6 +68,8 @@ class ArenaManager : public Component {
 
   void StartBattle();
   void PlayAudio(int clip);
+  // Unless the player turned music off: before the battle the bases' own tune, and then the match music.
+  void PlayMusic();
 
   // The end
 

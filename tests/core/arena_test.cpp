@@ -48,6 +48,18 @@ TEST_F(Match, CountsDownOpensItsDoorsAndRunsOnTheWallClock) {
   EXPECT_LT(Arena().tranformTeams[0]->Parent()->Require("leaf").LocalPosition().y, -0.9f);
 }
 
+TEST_F(Match, AMusicalTauntInTheBaseSilencesTheWaltzAndGivesItBack) {
+  Gather({kScout});
+  Hero(0).characterController->Dance(6);
+  game.Run(0.5f);
+  EXPECT_FALSE(Plays("sounds/music_base"));
+  EXPECT_TRUE(Plays("sounds/music_taunt"));
+  Hero(0).characterController->Dance(1);
+  game.Run(0.5f);
+  EXPECT_TRUE(Plays("sounds/music_base"));
+  EXPECT_FALSE(Plays("sounds/music_match")) << "not before the doors open";
+}
+
 TEST_F(Match, SharesOutTheBotsAmongThePlayers) {
   Gather({{kScout, kRedTeam}, {kScout, kRedTeam}, {kScout, kBlueTeam}}, kFirstMatchScene, true);
   game.Run(0.5f);

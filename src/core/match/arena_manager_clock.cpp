@@ -110,6 +110,11 @@ void ArenaManager::PlayMusic() {
   }
 }
 
+void ArenaManager::StopMusic() {
+  audioSource->Stop();
+  for (const Ref<HomeConrtoller>& base : homeConrtollers) SetActive(base->music, false);
+}
+
 void ArenaManager::PlayAudio(int clip) {
   if (!endGame) audioSource->PlayOnce(audioClips.at(clip));
 }

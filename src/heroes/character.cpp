@@ -17,7 +17,6 @@
 namespace windup {
 namespace {
 
-constexpr float kVoiceVolume = 1.5f;
 constexpr int kHighestQualityWithSimpleShadow = 1;
 
 }  // namespace
@@ -120,7 +119,7 @@ void Character::PlayAudioOnShot(int index) {
 // One draw in as many as there are clips stays silent.
 void Character::PlayAudioRandom() {
   const int index = Random::Int(1, static_cast<int>(audioClips.size()));
-  if (index < std::ssize(audioClips)) audioSource->PlayOnce(audioClips[index], kVoiceVolume);
+  if (index < std::ssize(audioClips)) audioSource->PlayOnce(audioClips[index]);
 }
 
 }  // namespace windup

@@ -21,7 +21,7 @@ bool CharacterControllerM::OwnsMatchMusic() const {
 void CharacterControllerM::ReturnMatchMusic() {
   if (!OwnsMatchMusic()) return;
   ArenaManager::instan->audioSource->Stop();
-  if (!character->gUIController->offMusic) ArenaManager::instan->audioSource->Play();
+  ArenaManager::instan->PlayMusic();
 }
 
 void CharacterControllerM::Dance(std::uint8_t danceId) {
@@ -32,7 +32,7 @@ void CharacterControllerM::Dance(std::uint8_t danceId) {
   character->tPSLookAt->SetEnabled(false);
   if (character->IsMine()) character->characterRPC_Functions->SendDance(danceId);
   if (OwnsMatchMusic()) {
-    ArenaManager::instan->audioSource->Stop();
+    ArenaManager::instan->StopMusic();
     ArenaManager::instan->audioSource->PlayOnce(character->tauntMusicClip);
   }
 

@@ -3,6 +3,7 @@
 #include "bots/ai_controller_base.h"
 #include "core/match/coin_end_game.h"
 #include "core/state/game_manager_all.h"
+#include "platform/audio/mixer.h"
 #include "platform/realtime/realtime.h"
 #include "platform/ui/text.h"
 #include "platform/world/scenes.h"
@@ -16,6 +17,7 @@ struct Match : MatchTest {
   Match() : MatchTest({.titleChanges = R"({"match_time": 600})"}) {}
 
   static std::string Clock() { return Display().txtTime->text; }
+  static bool Plays(const char* sound) { return Current<Mixer>().IsPlaying(Sound(sound)); }
   static std::vector<int> OwnBotIDs() {
     std::vector<int> ids;
     for (const Ref<AIControllerBase>& bot : Arena().aiMineSpawns) ids.push_back(bot->character->playerID);
@@ -29,8 +31,13 @@ TEST_F(Match, CountsDownOpensItsDoorsAndRunsOnTheWallClock) {
   game.Run(14);
   EXPECT_EQ(Clock(), "start in 1s");
   EXPECT_FALSE(Arena().startedGame);
+  // The base's waltz until the doors open, and then the march.
+  EXPECT_TRUE(Plays("sounds/music_base"));
+  EXPECT_FALSE(Plays("sounds/music_match"));
   game.Run(1.5f);
   EXPECT_EQ(Clock(), "10:00");
+  EXPECT_FALSE(Plays("sounds/music_base"));
+  EXPECT_TRUE(Plays("sounds/music_match"));
 
   game.Run(20);
   game[0].runtime.SetPaused(true);
@@ -49,6 +56,18 @@ TEST_F(Match, CountsDownOpensItsDoorsAndRunsOnTheWallClock) {
   EXPECT_EQ(Clock(), "04:59");
   EXPECT_EQ(Arena().maxTimeRespawn, 17);
   EXPECT_LT(Arena().tranformTeams[0]->Parent()->Require("leaf").LocalPosition().y, -0.9f);
+}
+
+TEST_F(Match, AMusicalTauntInTheBaseSilencesTheWaltzAndGivesItBack) {
+  Gather({kScout});
+  Hero(0).characterController->Dance(6);
+  game.Run(0.5f);
+  EXPECT_FALSE(Plays("sounds/music_base"));
+  EXPECT_TRUE(Plays("sounds/music_taunt"));
+  Hero(0).characterController->Dance(1);
+  game.Run(0.5f);
+  EXPECT_TRUE(Plays("sounds/music_base"));
+  EXPECT_FALSE(Plays("sounds/music_match")) << "not before the doors open";
 }
 
 TEST_F(Match, SharesOutTheBotsAmongThePlayers) {

@@ -165,6 +165,7 @@ TEST_F(HomeScreenTest, GrantsShowANoticeAndCountersEndOnTheBalance) {
   State().AddVirtualCurrency(107, kIronKeys);
   game.Run(0.2f);
   EXPECT_TRUE(ann.hands.Sees("Receive 107 COs"));
+  EXPECT_TRUE(Plays("sounds/ui_notice"));
   ann.hands.Hit(Key::Escape);
   EXPECT_EQ(ann.hands.Read("IronKeys"), std::to_string(before + 5));
   game.Run(3);

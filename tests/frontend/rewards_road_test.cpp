@@ -105,6 +105,31 @@ TEST_F(Rewards, ACrateOpensOnTheServerAndShowsItsPrize) {
   EXPECT_TRUE(ann.hands.Sees("You don't have any crates left"));
 }
 
+TEST_F(Rewards, APrizeWithNoPlaceInTheCrateComesOutOfItAsItsPicture) {
+  Visitor& ann = AddVisitor("Annie");
+  game.backend.Give(ann.session, kCrates, 2);
+  game.backend.Give(ann.session, kGoldKeys, 25);
+  Launch(ann);
+  const struct {
+    int roll;
+    const char* prize;
+    bool card;
+  } cases[] = {{1, "Spinning Top", true}, {8, "Party Hat", false}};
+  for (const auto& expected : cases) {
+    game.backend.ForceRoll(expected.roll);
+    if (ann.hands.CanPress("OpenAnother")) {
+      ann.hands.Tap("OpenAnother");
+      ann.hands.Tap("Question/Confirm");
+    } else {
+      OpenCrate(ann);
+    }
+    game.Run(4.5f);
+    EXPECT_EQ(ann.hands.Read("PrizeName"), expected.prize);
+    EXPECT_EQ(ann.hands.Find("CrateView/PrizeCard") != nullptr, expected.card) << expected.prize;
+    if (expected.card) SaveShots(ann, "crate_taunt");
+  }
+}
+
 TEST_F(Rewards, ACrateNeedsEnoughGoldKeys) {
   Visitor& ann = AddVisitor("Annie");
   game.backend.Do(ann.session, PurchaseCall{"thimble_helmet", kGoldKeys, 22});

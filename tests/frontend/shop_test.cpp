@@ -97,6 +97,23 @@ TEST_F(ShopTest, TotalsCountWhatIsNotOwnedAndOnlyInACurrencyThatBuysItAll) {
   }
 }
 
+TEST_F(ShopTest, APriceThatIsMissingShowsItsWordWithoutItsKey) {
+  Visitor& ann = Shopper("Annie");
+  const struct {
+    const char* item;
+    const char* prices;
+    bool ironKey, goldKey;
+  } cards[] = {{"round_glasses", "200 10", true, true},
+               {"8_dance", "Only 45", false, true},
+               {"bottle_rockets", "Only Unbox", false, false}};
+  for (const auto& card : cards) {
+    const std::string prices = fmt::format("Items/{}/Prices", card.item);
+    EXPECT_EQ(ann.hands.Read(prices), card.prices);
+    EXPECT_EQ(ann.hands.Find(prices + "/CoinPrice/Icon") != nullptr, card.ironKey) << card.item;
+    EXPECT_EQ(ann.hands.Find(prices + "/DiamondPrice/Icon") != nullptr, card.goldKey) << card.item;
+  }
+}
+
 TEST_F(ShopTest, PickingTriesOnAtOnceAndTheCartKeepsOnePerSlot) {
   Visitor& ann = AddVisitor("Annie");
   game.backend.GiveItem(ann.session, "party_hat");

@@ -1,5 +1,6 @@
 #include "sim/simulation.h"
 
+#include <algorithm>
 #include <ctime>
 #include <stdexcept>
 
@@ -158,8 +159,14 @@ bool RetryIfLost(Playground::Player& player) {
   return true;
 }
 
+bool AnyoneHurt() {
+  return std::ranges::any_of(MatchProperties::instance->AllProperties,
+                             [](const auto& entry) { return entry.second.damage > 0; });
+}
+
 struct Playthrough {
   double battleSeconds = 0;          // as the current client saw it
+  Json firstDamage;                  // seconds into the battle, or null
   std::vector<bool> lostConnection;  // by player
   Json mishapStruck;                 // seconds after the heroes appeared, or null
 };
@@ -178,6 +185,8 @@ Playthrough PlayToTheEnd(Playground& game, const std::optional<Mishap>& mishap) 
       if (RetryIfLost(game[index])) playthrough.lostConnection[index] = true;
     }
     if (arena.startedGame && !arena.endGame) playthrough.battleSeconds += game.settings.frame;
+    if (playthrough.firstDamage.is_null() && AnyoneHurt())
+      playthrough.firstDamage = Hundredths(playthrough.battleSeconds);
   }
   playthrough.battleSeconds = Hundredths(playthrough.battleSeconds);
   if (const auto struck = timer.StruckAt()) playthrough.mishapStruck = Hundredths(*struck - start);
@@ -209,6 +218,7 @@ Json Simulate(const SimulationPlan& plan) {
     clients.push_back(DescribeClient(game, game[index], before[index], playthrough.lostConnection[index]));
   return {{"mode", kModeNames.at(static_cast<int>(ArenaManager::instan->gameMode))},
           {"battleSeconds", playthrough.battleSeconds},
+          {"firstDamage", playthrough.firstDamage},
           {"mishapStruck", playthrough.mishapStruck},
           {"cpuSeconds", static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC},
           {"logErrors", game.LoggedErrors()},

@@ -1,4 +1,6 @@
+#include "content/heroes/asset_names.h"
 #include "content/home/home_parts.h"
+#include "platform/audio/audio_source.h"
 #include "platform/world/device.h"
 
 namespace windup {
@@ -59,11 +61,20 @@ void AddInvitation(const HomeScene& scene) {
   AddButton(dialog.body, "Open", "Open", "globe", kGreen).OnClick(scene.home, &HomeManager::OpenInvite);
 }
 
+// A notice chimes as it comes up; a question follows the tap that asked it, and needs no sound of its own.
+void AddNoticeChime(Object& dialog) {
+  AudioSource& chime = dialog.Add<AudioSource>();
+  chime.clip = SoundNamed("ui_notice");
+  chime.positioned = false;
+  chime.playWhenShown = true;
+}
+
 ConfirmPanel& AddConfirmPanel(Node parent, std::string name, bool asks) {
   const Dialog dialog = AddDialog(parent, std::move(name), "", {620, 420});
   dialog.title.Hidden();
   dialog.body.Fill({32, 24, 32, 34});
   ConfirmPanel& panel = dialog.root->Add<ConfirmPanel>();
+  if (!asks) AddNoticeChime(*dialog.root);
   const Node stage = AddBox(dialog.body, "Stage").Size(146);
   AddRays(stage, 230);
   panel.imgAvt = AddIcon(stage, "Picture", "info", 132).Pop(0.1f);

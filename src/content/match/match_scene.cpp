@@ -25,6 +25,7 @@ namespace windup {
 namespace {
 
 constexpr int kArenaView = 1;
+constexpr float kBaseMusicHeight = 3;  // about the ears
 
 // Without its map the match still opens, with every place at the origin.
 Object& AddMapMarkers(const char* mapName) {
@@ -47,6 +48,16 @@ std::vector<Object*> MarkersNamed(Object& markers, std::string_view name) {
   return group ? group->Children() : std::vector<Object*>();
 }
 
+// A music box that plays in the base until the doors open; the match controller shows it.
+Object& AddBaseMusic(Object& base) {
+  Object& box = base.AddChild("Music", kBaseMusicHeight * kUp);
+  AudioSource& tune = box.Add<AudioSource>();
+  tune.clip = SoundNamed("music_base");
+  tune.loop = tune.playWhenShown = true;
+  box.SetActive(false);
+  return box;
+}
+
 void AddBase(const MatchScene& scene, int team) {
   ArenaManager& arena = scene.arena;
   arena.tranformTeams[team] = scene.markers.Require(fmt::format("spawn_{}", team));
@@ -57,6 +68,7 @@ void AddBase(const MatchScene& scene, int team) {
   for (Object* doorway : MarkersNamed(scene.markers, fmt::format("door_{}", team))) {
     base.animator.emplace_back(AddDoor(*doorway, team));
   }
+  base.music = AddBaseMusic(*base.object);
 }
 
 void AddKillZones(Object& markers) {

@@ -19,6 +19,8 @@ constexpr Vec3 kLookedAt{0, 2.1f, 0};
 constexpr float kFieldOfView = 30;
 constexpr Vec3 kPrizeRise{0, 0.75f, 0.25f};  // out of the open crate
 constexpr float kPrizeScale = 1.35f;
+constexpr float kPrizeCardSize = 240;  // canvas units
+constexpr Vec2 kPrizeCardRise{0, 40};  // from the middle of the view, to the crate's mouth
 const Lighting kCrateLight{.toSun = glm::normalize(Vec3{-0.4f, 0.6f, -0.7f}),
                            .sun = {0.4f, 0.35f, 0.27f, 1},
                            .shade = {0.7f, 0.66f, 0.74f, 1}};
@@ -73,7 +75,10 @@ void AddCrateScreen(const HomeScene& scene, Object& owner) {
   AddToyRoom(screen);
   AddRays(screen, 900).Play(Flourish::Kind::Spin);
   AddTitle(screen, "Title", "Crate", 48).At(Anchor::kTop, {0, -kMargin});
-  AddBox(screen, "CrateView").Between({0.15f, 0.28f}, {0.85f, 0.87f})->Add<ModelView>(camera);
+  const Node view = AddBox(screen, "CrateView").Between({0.15f, 0.28f}, {0.85f, 0.87f});
+  view->Add<ModelView>(camera);
+  crates.prizeCard =
+      AddImage(view, "PrizeCard").Size(kPrizeCardSize).At(Anchor::kCentre, kPrizeCardRise).Pop().Hidden();
   AddResultPanel(screen, crates);
   crates.UnboxBgr = screen;
 

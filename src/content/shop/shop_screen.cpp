@@ -20,15 +20,16 @@ constexpr Color kOwnedPlate = Rgb(0xc7ecb0);
 constexpr std::array<std::string_view, kCartPlaces> kPlaceIcons = {"taunt", "hat",    "bow_tie", "mask", "rocket",
                                                                    "star",  "marble", "gun",     "sword"};
 
-Node AddPrice(Node parent, std::string name, std::string_view icon, Color ink) {
+// Its amount; `shownIcon` is the currency's icon.
+Node AddPrice(Node parent, std::string name, std::string_view icon, Color ink, Ref<Object>& shownIcon) {
   const Node price = AddRow(parent, std::move(name), 3).Size(68, 30);
-  AddIcon(price, "Icon", icon, 26);
+  shownIcon = AddIcon(price, "Icon", icon, 26);
   return AddLabel(price, "Amount", "", 20).Tint(ink);
 }
 
 void BuildItemCard(Object& root, const ShopManager& shop) {
   const Node card = AsButton(Node(root).Size(kCard.x, kCard.y));
-  card.ClickSound("ui_toggle");
+  card.ClickSound("equip");
   ItemController& item = root.Add<ItemController>();
   item.selectedIcon = AddImage(card, "Chosen", ButtonPlate(kYellow, 20)).Fill(-6).Hidden();
   item.priceBGR = AddImage(card, "Plate", kTintable).Fill();
@@ -38,8 +39,9 @@ void BuildItemCard(Object& root, const ShopManager& shop) {
 
   const Node priceGroup = AddRow(card, "Prices", 4).Size(kCard.x - 10, 32).At(Anchor::kBottom, {0, 6});
   item.priceGroup = priceGroup;
-  item.txtCoin = AddPrice(priceGroup, "CoinPrice", "iron_key", shop.priceColors[ShopManager::kIronKeys]);
-  item.txtDiamond = AddPrice(priceGroup, "DiamondPrice", "gold_key", shop.priceColors[ShopManager::kGoldKeys]);
+  item.txtCoin = AddPrice(priceGroup, "CoinPrice", "iron_key", shop.priceColors[ShopManager::kIronKeys], item.coinIcon);
+  item.txtDiamond =
+      AddPrice(priceGroup, "DiamondPrice", "gold_key", shop.priceColors[ShopManager::kGoldKeys], item.diamondIcon);
   item.useIt = AddBadge(card, "Owned", "Owned", kGreen).At(Anchor::kBottom, {0, 8}).Hidden();
   item.lockPanel = AddIcon(card, "Lock", "lock", 30).At(Anchor::kTopLeft, {8, -8}).Tint(kSoftInk);
   const Node badge = AddImage(card, "Badge").Size(70, 32).At(Anchor::kTopRight, {6, 10}).Turn(-8);

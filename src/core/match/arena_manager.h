@@ -69,6 +69,10 @@ class ArenaManager : public Component {
 
   void StartBattle();
   void PlayAudio(int clip);
+  // Unless the player turned music off: before the battle the bases' own tune, and then the match music.
+  void PlayMusic();
+  // The music of either kind, and the match's one-shots.
+  void StopMusic();
 
   // The end
 

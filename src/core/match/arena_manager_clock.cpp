@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "bots/ai_controller_base.h"
 #include "core/match/arena_manager.h"
 #include "core/match/home_conrtoller.h"
@@ -54,6 +56,7 @@ void ArenaManager::StartBattle() {
   }
   if (playerCharacter) playerCharacter->characterController->StartBattle();
   for (const Ref<HomeConrtoller>& base : homeConrtollers) base->Open();
+  if (playerCharacter) PlayMusic();
 
   StartRoutine(CountTime());
   StartRoutine(WaitOutTimeEndGame(static_cast<float>(timeOfMatch) + kHardStopDelay));
@@ -105,6 +108,24 @@ Routine ArenaManager::TimeOut() {
 Routine ArenaManager::WaitOutTimeEndGame(float seconds) {
   co_await Seconds(seconds);
   if (!endGame) BeginEndGame();
+}
+
+void ArenaManager::PlayMusic() {
+  const bool on = !gUIController->offMusic;
+  const bool baseTune = !startedGame && std::ranges::any_of(homeConrtollers, [](const Ref<HomeConrtoller>& base) {
+    return static_cast<bool>(base->music);
+  });
+  for (const Ref<HomeConrtoller>& base : homeConrtollers) SetActive(base->music, on && baseTune);
+  if (on && !baseTune) {
+    audioSource->Play();
+  } else {
+    audioSource->StopClip();
+  }
+}
+
+void ArenaManager::StopMusic() {
+  audioSource->Stop();
+  for (const Ref<HomeConrtoller>& base : homeConrtollers) SetActive(base->music, false);
 }
 
 void ArenaManager::PlayAudio(int clip) {

@@ -56,7 +56,7 @@ void ArenaManager::SpawnPlayer() {
   BindLocalHero(hero);
   hero.SetInfor(playerTeam, GameManagerAll::instan->user.username, playerID);
   audioListener->AttachTo(*hero.object);
-  if (!gUIController->offMusic) audioSource->Play();
+  PlayMusic();
   WearSavedOutfit(hero);
   OnSpawnCharacter.Emit(hero);
   if (startedGame) hero.characterController->StartBattle();

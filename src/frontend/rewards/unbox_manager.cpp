@@ -99,10 +99,17 @@ void UnboxManager::ShowItemUnboxed(const protocol::CatalogItem* item) {
                             : item->itemClass == "medal" ? medalUnboxPes
                                                          : nullptr;
   const auto model = place ? ItemModel(item->itemId, ItemDetail::CloseUp) : nullptr;
-  if (!model) return;
+  if (!model) return ShowPrizeCard(picture);
   Object& shown = AddModel(*place, *model, item->itemId);
   if (AlignBones* aligner = shown.GetInChildren<AlignBones>(); aligner && misc) aligner->SetEnabled(false);
   itemUnboxed = shown;
+}
+
+// A taunt or a weapon is not put in the crate; its picture comes out of it instead, so that the crate is not empty.
+void UnboxManager::ShowPrizeCard(const Sprite& picture) {
+  if (!picture) return;
+  prizeCard->sprite = picture;
+  prizeCard->object->SetActive(true);
 }
 
 void UnboxManager::GetUnbox() {
@@ -126,6 +133,7 @@ void UnboxManager::ContinueUnbox() {
 void UnboxManager::ClearPrize() {
   if (itemUnboxed) Destroy(*itemUnboxed);
   itemUnboxed = nullptr;
+  prizeCard->object->SetActive(false);
 }
 
 }  // namespace windup

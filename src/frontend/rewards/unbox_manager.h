@@ -37,6 +37,7 @@ class UnboxManager : public Component {
   Ref<Object> medalUnboxPes;
   Ref<Text> txtUnboxedItemInfor;
   Ref<Image> imgUnboxedItem;  // the prize's picture, beside its name
+  Ref<Image> prizeCard;       // the picture again, large over the crate, for a prize that has no place there
   Sprite noPicture;
   std::array<Sound, 3> openCrateSounds;  // the crate is shown, it opens, the result
 
@@ -45,6 +46,7 @@ class UnboxManager : public Component {
   Routine WaitUnBoxFalse();
   Routine OpenLid();
   void ShowItemUnboxed(const protocol::CatalogItem* item);
+  void ShowPrizeCard(const Sprite& picture);
   void ClearPrize();
 
   bool reciverUnbox = false;  // a show has begun, or the watchdog has given up

@@ -43,6 +43,8 @@ void ItemController::UpdateItem(const protocol::CatalogItem& item) {
   diamond = PriceIn(item, protocol::kGoldKeys);
   txtCoin->text = PriceText(coin, kOnlyForGoldKeys);
   txtDiamond->text = PriceText(diamond, kOnlyInCrates);
+  SetActive(coinIcon, coin != kNoPrice);
+  SetActive(diamondIcon, diamond != kNoPrice);
   txtName->text = item.displayName;
   avt->sprite = ItemIcon(item.itemId);
 

@@ -42,6 +42,9 @@ class ItemController : public Component {
   std::uint32_t diamond = kNoPrice;
   Ref<Text> txtCoin;
   Ref<Text> txtDiamond;
+  // Hidden without a price in that currency, so that "Only" and "Unbox" read as words and not as amounts.
+  Ref<Object> coinIcon;
+  Ref<Object> diamondIcon;
   Ref<Text> txtName;
   Ref<Image> avt;
   Ref<Image> priceBGR;

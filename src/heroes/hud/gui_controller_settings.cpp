@@ -55,8 +55,7 @@ void GUIController::_SetGraphic() {
 
   offMusic = !curr;
   preferences.SetInt(MUSIC, curr);
-  AudioSource& music = *ArenaManager::instan->audioSource;
-  offMusic ? music.Stop() : music.Play();
+  ArenaManager::instan->PlayMusic();
   settingPanel->SetActive(false);
 }
 

@@ -1,6 +1,7 @@
 #include "display_test.h"
 #include "heroes/controls/touch_joystick.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/mixer.h"
 #include "platform/render/camera.h"
 #include "platform/ui/rect.h"
 #include "platform/world/device.h"
@@ -184,16 +185,20 @@ TEST_F(Touch, SettingsCountOnlyOnceTheyAreSaved) {
   game.Run(0.5f);
   Shoot("settings");
   Me().Tap("Settings/Close");
+  // Before the battle the music is the base's.
+  const auto musicPlays = [] {
+    return Current<Mixer>().IsPlaying(Sound("sounds/music_base")) || Arena().audioSource->IsPlaying();
+  };
   EXPECT_EQ(Stored().GetInt("Music"), 1);
-  EXPECT_TRUE(Arena().audioSource->IsPlaying());
+  EXPECT_TRUE(musicPlays());
   EXPECT_EQ(MyHero().characterMovement->rotationSpeed, 0.25f);
 
   changeAll();
   Me().Tap("Settings/Save");
   EXPECT_EQ(Stored().GetInt("GraphicSetting"), 2);
   EXPECT_EQ(Current<Device>().qualityLevel, 2);
-  const auto expectApplied = [] {
-    EXPECT_FALSE(Arena().audioSource->IsPlaying());
+  const auto expectApplied = [&] {
+    EXPECT_FALSE(musicPlays());
     EXPECT_NEAR(MyHero().characterMovement->rotationSpeed, 0.5f, 0.01f);
   };
   expectApplied();

@@ -21,6 +21,7 @@ constexpr float kHeroRadius = 1;
 constexpr float kHeroHeight = 3.4f;
 constexpr float kRunSpeed = 14;
 constexpr float kGravity = 30;
+constexpr float kBeyondTheDoors = 20;  // from the spawns, in a base 20 deep
 
 const std::set<std::string> kMapsWithoutDrop = {"block_town", "branch_line", "dollhouse", "sandcastles"};
 const std::vector<std::string> kGoals = {"patrol", "flag_0", "flag_1", "hill", "bomb", "target"};
@@ -170,6 +171,20 @@ TEST_P(EveryMap, KeepsHeroesInTheirBaseWhileTheDoorsAreShut) {
       for (int stride = 0; stride < 120; ++stride) runner.Advance(Euler(0, yaw, 0) * kForward, yaw % 30 ? 16 : 0);
       EXPECT_LT(Distance(runner.Position(), spawn), 28) << "got out to " << Text(runner.Position());
     }
+  }
+}
+
+// Heroes come back to life at the first place; a player who only runs ahead must get out once the doors open.
+TEST_P(EveryMap, LetsAHeroRunStraightOutOfItsBase) {
+  for (const std::string team : {"0", "1"}) {
+    const Object& spawn = Marker(root, "spawn_" + team);
+    Runner runner(spawn.Position());
+    for (int stride = 0; stride < 120; ++stride) {
+      runner.Advance(Flattened(spawn.Rotation() * kForward));
+      Step();
+    }
+    EXPECT_GT(Distance(runner.Position(), spawn.Position()), kBeyondTheDoors)
+        << "stopped at " << Text(runner.Position());
   }
 }
 

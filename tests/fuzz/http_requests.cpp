@@ -34,6 +34,7 @@ constexpr std::string_view kStatusLine = "HTTP/1.1 ";
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kHeadEnd = "\r\n\r\n";
 constexpr std::string_view kLengthHeader = "content-length: ";
+constexpr char kHeadMethod[] = "HEAD ";
 
 struct Backend {
   Backend() {
@@ -74,19 +75,21 @@ std::optional<std::size_t> BodyLength(std::string_view head) {
   return std::strtoull(lowered.c_str() + at + kLineEnd.size() + kLengthHeader.size(), nullptr, 10);
 }
 
-// Aborts unless the answers are whole HTTP responses, one after another.
-void CheckAnswers(std::string_view answers) {
+// Aborts unless the answers are whole HTTP responses, one after another. The answer to a HEAD request gives the length
+// of a body that it leaves out.
+void CheckAnswers(std::string_view answers, bool askedForHeads) {
   while (!answers.empty()) {
     const std::size_t headEnd = answers.find(kHeadEnd);
     if (!answers.starts_with(kStatusLine) || headEnd == std::string_view::npos) std::abort();
     const std::string_view head = answers.substr(0, headEnd);
-    const std::size_t bodyStart = headEnd + kHeadEnd.size();
+    answers.remove_prefix(headEnd + kHeadEnd.size());
     // Without a length, the body runs to the close.
-    const std::size_t length = BodyLength(head).value_or(answers.size() - bodyStart);
-    if (answers.size() - bodyStart < length) std::abort();
+    const bool bodiless = askedForHeads && (answers.empty() || answers.starts_with(kStatusLine));
+    const std::size_t length = bodiless ? 0 : BodyLength(head).value_or(answers.size());
+    if (answers.size() < length) std::abort();
     const bool ok = head.substr(kStatusLine.size()).starts_with(std::to_string(kHttpOk));
-    if (ok && !nlohmann::json::accept(answers.substr(bodyStart, length))) std::abort();
-    answers.remove_prefix(bodyStart + length);
+    if (ok && !bodiless && !nlohmann::json::accept(answers.substr(0, length))) std::abort();
+    answers.remove_prefix(length);
   }
 }
 
@@ -119,6 +122,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   backend.http.ServeConnection(ends[1], fromElsewhere ? kElsewhere : kLoopback);  // closes its end
   reader.join();
   close(caller);
-  CheckAnswers(answers);
+  CheckAnswers(answers, sent.find(kHeadMethod) != std::string::npos);
   return 0;
 }

@@ -120,7 +120,9 @@ void HealthController::MedicUpHealth() {
 void HealthController::RPC_UpdateHealth(float currHealth, const Caller& caller) {
   if (!ControlsMedicOf(caller.actor, team)) return Log::Info("Actor {} heals without a Medic", caller.actor);
   if (death) return;
-  currentHealth = std::min(currHealth, maxHealth + kBeamHealing);
+  // A heal never hurts: the patient's own client, which decides its death, keeps more health than a heal says.
+  const float healed = std::min(currHealth, maxHealth + kBeamHealing);
+  currentHealth = character->IsMine() ? std::max(currentHealth, healed) : healed;
   ShowHealth();
 }
 

@@ -199,6 +199,31 @@ TEST_F(Match, DropsCallsThatAreNotTheSendersToMake) {
   EXPECT_EQ(Hero(1).characterController->currentWeapon, 0);
 }
 
+TEST_F(Match, AHeroOfAPeerCannotTakeThePlayerIdOfAnotherSeat) {
+  constexpr std::uint8_t kOtherSeat = 2;  // a human's, and free
+  Fight({{kScout, kRedTeam}, {kScout, kBlueTeam}});
+  As(1);
+  Character& impostor = *Current<Realtime>().Create(Arena().heroes[kScout].path).Get<Character>();
+  impostor.SetInfor(kRedTeam, "Impostor", kOtherSeat);
+  const int view = impostor.netView->Id();
+  game.Run(0.5f);
+
+  As(0);
+  const NetView* copy = Current<Realtime>().FindView(view);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->object->Get<Character>()->characterName, "");
+  EXPECT_TRUE(game[0].runtime.log.Mentions("Actor 2 claimed the player id 2"));
+}
+
+TEST_F(Match, AHealFromATeammatesMedicNeverLowersAHero) {
+  Fight({{kScout, kRedTeam}, {kMedic, kRedTeam}});
+  As(1);
+  Hero(0).netView->Send(RemoteCall<float>{"RPC_UpdateHealth", To::OthersRestated, From::Anyone}, 1);
+  game.Run(0.5f);
+  As(0);
+  EXPECT_EQ(HealthOf(0), Hero(0).characterConfig.maxHealth);
+}
+
 TEST_F(Match, OfNoLengthEndsAtItsFirstTick) {
   Gather({kScout});
   GameManagerAll::instan->matchTime.fill(0);

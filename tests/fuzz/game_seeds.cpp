@@ -1,5 +1,6 @@
 // Writes the seeds of the game's fuzzers, made from its own files and from what real players' clients send in a fight
-// (hits, a kill and a respawn, a taunt, a heal, a sentry, and the master's calls of every mode):
+// (hits, a kill and a respawn, a taunt, a jump, a heal, a cloak, a sentry upgraded until it fires rockets, the flag and
+// the bomb on a hero, and the master's calls of every mode), and the dictionaries of those fuzzers:
 //
 //   build/fuzz-game-seeds tests/fuzz/cases
 
@@ -12,8 +13,11 @@
 #include "bake/bundle_writer.h"
 #include "core/match/arena_manager.h"
 #include "core/net/arena_rpc_functions.h"
+#include "core/net/character_rpc_functions.h"
 #include "fuzz/live_match.h"
 #include "fuzz/seeds.h"
+#include "heroes/buildings/sentry_controller.h"
+#include "heroes/classes/engineer_controller.h"
 #include "heroes/hero.h"
 #include "platform/assets/bundle.h"
 #include "platform/assets/files.h"
@@ -32,8 +36,6 @@ namespace fs = std::filesystem;
 using namespace protocol;
 
 constexpr std::size_t kStepsPerSeed = 24;
-constexpr int kEngineerPlayer = 0;  // as the live match seats them
-constexpr int kMedicPlayer = 1;
 constexpr std::uint8_t kTaunt = 2;
 constexpr std::uint8_t kBeam = 0;  // the medic's weapons
 constexpr std::uint8_t kGun = 1;
@@ -44,6 +46,8 @@ constexpr int kWaitTime = 30;      // seconds
 constexpr float kShowTime = 0.5f;  // seconds
 constexpr float kLongestFight = 40;
 constexpr float kLongestWait = 20;
+constexpr float kLongestBuild = 10;
+constexpr float kLongestRocketWait = 20;
 constexpr std::size_t kMaxSeedFile = 8192;  // bytes; the larger a seed, the slower the fuzzer
 
 void WritePreferencesSeeds(const fs::path& folder) {
@@ -54,17 +58,27 @@ void WritePreferencesSeeds(const fs::path& folder) {
     preferences.SetFloat("sensitivity", 0.75f);
     preferences.SetString("name", "Annie");
   }
-  WriteSeed(folder, "saved", ReadFile(scratch / "preferences.json"));
+  const std::string saved = ReadFile(scratch / "preferences.json");
+  WriteSeed(folder, "saved", saved);
+  Dictionary words;
+  words.AddJson(nlohmann::json::parse(saved));
+  words.Write(folder.string() + ".dict");
 }
 
-// Small bundles of the game's own files, one of each kind.
+// Small bundles of the game's own files, one of each kind; the dictionary has the names of all, and how each kind
+// begins.
 void WriteBundleSeeds(const fs::path& folder) {
+  constexpr std::size_t kMagicBytes = 4;
   const TempFolder scratch;
+  Dictionary words;
+  for (const char* zipRecord : {"PK\x03\x04", "PK\x01\x02", "PK\x05\x06"}) words.Add(zipRecord);
   for (const auto& entry : fs::directory_iterator(test::BuildFolder() / "streaming")) {
     const Bundle bundle(entry.path());
     std::map<std::string, std::string> smallest;  // by extension
     for (const std::string& name : bundle.FileNames()) {
       std::string bytes = bundle.Read(name);
+      words.Add(name);
+      words.Add(std::string_view(bytes).substr(0, kMagicBytes));
       if (bytes.size() > kMaxSeedFile) continue;
       std::string& kept = smallest[fs::path(name).extension()];
       if (kept.empty() || bytes.size() < kept.size()) kept = name + '\n' + bytes;
@@ -78,6 +92,7 @@ void WriteBundleSeeds(const fs::path& folder) {
     bake::WriteBundle(scratch / "bundle", files, "seed");
     WriteSeed(folder, entry.path().filename(), ReadFile(scratch / "bundle"));
   }
+  words.Write(folder.string() + ".dict");
 }
 
 // Acts as that player, on its own hero.
@@ -89,13 +104,28 @@ void As(Playground& game, int player, Act act) {
 
 bool AnyHeroDown(Playground& game) {
   bool down = false;
-  for (int player = 0; player < 2; ++player) As(game, player, [&](const Character& hero) { down |= hero.death; });
+  for (int player = 0; player < kPlayers; ++player) {
+    As(game, player, [&](const Character& hero) { down |= hero.death; });
+  }
   return down;
 }
 
-// A taunt, the medic's beam on a target, and weapons switched back and forth.
+// Whether the intruder has heard that call, by its name.
+bool Heard(const LiveMatch& match, const char* name) {
+  const std::uint16_t id = RemoteCall<>{name, To::Others, From::Owner}.id;
+  return std::ranges::any_of(match.heard, [&](const Step& step) {
+    const auto* call = std::get_if<request::Call>(&step);
+    return call && call->body.id == id;
+  });
+}
+
+// A taunt, a jump, the medic's beam on a target, the spy's cloak, and weapons switched back and forth.
 void Show(LiveMatch& match) {
   As(match.game, kEngineerPlayer, [](Character& hero) { hero.characterController->Dance(kTaunt); });
+  As(match.game, kSpyPlayer, [](Character& hero) {
+    hero.characterMovement->Jump();
+    hero.characterController->Ultimate();
+  });
   As(match.game, kMedicPlayer, [](Character& hero) {
     hero.characterController->SwitchWeapon(kBeam);
     hero.characterController->UITouchFireDown();
@@ -103,6 +133,7 @@ void Show(LiveMatch& match) {
   });
   match.Run(kShowTime);
   As(match.game, kEngineerPlayer, [](Character& hero) { hero.characterController->CancelDance(); });
+  As(match.game, kSpyPlayer, [](Character& hero) { hero.characterController->FinishUltimate(); });
   As(match.game, kMedicPlayer, [](Character& hero) {
     hero.characterController->UITouchFireUp();
     hero.characterController->SwitchWeapon(kGun);
@@ -127,13 +158,54 @@ void BuildSentry(LiveMatch& match) {
   match.Run(kShowTime);
 }
 
+// The engineer raises the sentry to its last stage, and it fires a rocket at the medic, who is kept alive meanwhile.
+void UpgradeSentry(LiveMatch& match) {
+  Runtime& engineer = match.game[kEngineerPlayer].runtime;
+  const auto sentry = [&] {
+    const Runtime::Scope scope(engineer);
+    return ArenaManager::instan->playerCharacter->object->Get<EngineerController>()->sentry;
+  }();
+  const auto reaches = [&](auto condition) {
+    const auto met = [&] {
+      const Runtime::Scope scope(engineer);
+      return condition(*sentry);
+    };
+    return match.RunUntil(met, kLongestBuild);
+  };
+  for (int level = 0; level < StagedBuilding::kTopLevel; ++level) {
+    if (!reaches([](const SentryController& built) { return built.CanUpgrade(); }))
+      throw std::runtime_error("the sentry was never ready");
+    const Runtime::Scope scope(engineer);
+    sentry->Upgrade();
+  }
+  if (!reaches([](const SentryController& built) { return built.stage == SentryController::kRocketStage; }))
+    throw std::runtime_error("the sentry never reached its last stage");
+  const auto fired = [&] {
+    As(match.game, kMedicPlayer, [](Character& hero) {
+      hero.healthController->currentHealth = static_cast<float>(hero.healthController->maxHealth);
+    });
+    return Heard(match, "RPC_FireRocket");
+  };
+  if (!match.RunUntil(fired, kLongestRocketWait)) throw std::runtime_error("the sentry fired no rocket");
+}
+
+// What heroes send of the flag and the bomb.
+void CarryObjectives(LiveMatch& match) {
+  As(match.game, kEngineerPlayer, [](Character& hero) {
+    hero.characterRPC_Functions->SendValiBackHome();
+    hero.characterRPC_Functions->SendDeployGame();
+    hero.characterRPC_Functions->SendDeployBoomEndGame();
+  });
+  match.Run(kShowTime);
+}
+
 // Both fire until a hero dies, and wait for it to come back.
 void FightToTheDeath(LiveMatch& match) {
-  for (int player = 0; player < 2; ++player) {
+  for (const int player : {kEngineerPlayer, kMedicPlayer}) {
     As(match.game, player, [](Character& hero) { hero.characterController->UITouchFireDown(); });
   }
   if (!match.RunUntil([&] { return AnyHeroDown(match.game); }, kLongestFight)) throw std::runtime_error("nobody died");
-  for (int player = 0; player < 2; ++player) {
+  for (const int player : {kEngineerPlayer, kMedicPlayer}) {
     As(match.game, player, [](Character& hero) { hero.characterController->UITouchFireUp(); });
   }
   if (!match.RunUntil([&] { return !AnyHeroDown(match.game); }, kLongestWait))
@@ -187,8 +259,14 @@ void WriteFightSeeds(const fs::path& folder) {
   test::FaceOff(match.game, kEngineerPlayer, kMedicPlayer, kFightDistance);
   Show(match);
   BuildSentry(match);
+  UpgradeSentry(match);
   FightToTheDeath(match);
+  CarryObjectives(match);
   CallEveryMode(match);
+  for (const char* name : {"RPC_JumpAnimator", "RPC_SpyUltimate", "RPC_Upgrade", "RPC_ValiBackHome", "RPC_DeployBoom",
+                           "RPC_DeployBoomEndGame", "RPC_Death", "RPC_Respawn"}) {
+    if (!Heard(match, name)) throw std::runtime_error(fmt::format("nobody sent {}", name));
+  }
 
   std::vector<Step> calls, streams;
   std::set<std::pair<int, int>> seen;  // view and call
@@ -201,6 +279,20 @@ void WriteFightSeeds(const fs::path& folder) {
   }
   WriteSteps(folder, "calls", calls);
   WriteSteps(folder, "streams", streams);
+
+  // Each call and stream as it begins, without its arguments, and a change of each property.
+  Dictionary words;
+  for (const Step& step : calls) {
+    request::Call call = std::get<request::Call>(step);
+    call.body.arguments.clear();
+    words.Add(WireBytes(std::array{Step(call)}));
+  }
+  for (const Step& step : streams) words.Add(WireBytes(std::array{Step(ViewState{std::get<ViewState>(step).view})}));
+  for (const char* key : kPropertyKeys) {
+    words.Add(WireBytes(std::array{Step(request::SetPlayerProperties{{{key, 1}}})}));
+    words.Add(WireBytes(std::array{Step(request::SetRoomProperties{{{key, 1}}})}));
+  }
+  words.Write(folder.string() + ".dict");
 }
 
 void WriteOrderSeeds(const fs::path& folder) {
@@ -208,9 +300,9 @@ void WriteOrderSeeds(const fs::path& folder) {
   const std::vector<Step> orders = {request::Kick{1},
                                     request::LoadLevel{3},
                                     request::SetRoomAccess{false, false},
-                                    request::SetRoomProperties{{{"GameMode", 1}}},
+                                    request::SetRoomProperties{{{property::kGameMode, 1}}},
                                     request::Destroy{hero},
-                                    request::Create{{MakeViewId(3, 1), NameHash("Heroes/Scout")}},
+                                    request::Create{{MakeViewId(kIntruderActor, 1), NameHash("Heroes/Scout")}},
                                     ViewState{hero, {1, 2, 3}},
                                     Pause{10}};
   WriteSeed(folder, "orders", WireBytes(orders));

@@ -1,10 +1,10 @@
 // What the relay passes on to the game clients of a live match: calls and streams from a third member of the room, a
-// client that speaks the protocol directly and so can say anything. The two players' clients, an engineer's and a
-// medic's so that building and healing calls are among theirs, decode and apply it all.
+// client that speaks the protocol directly and so can say anything. The players' clients, an engineer's, a medic's and
+// a spy's so that building, healing and cloaking calls are among theirs, decode and apply it all.
 //
 // The input is a list of steps in the wire format: a call, a stream record, the creation or destruction of an object,
 // a change of player or room properties, a change of level, a kick, or a pause of some frames. Whatever the intruder
-// sends, neither client may fault, the match must go on with both of them in the room, and neither hero may be hurt:
+// sends, no client may fault, the match must go on with all of them in the room, and no hero may be hurt:
 // calls that are not the intruder's own must not count.
 //
 // Setting up a match takes seconds, so one match serves every input of a run, and a fresh one follows any input that
@@ -32,7 +32,7 @@ constexpr int kMostSteps = 64;
 }  // namespace
 
 LiveMatch::LiveMatch() : game({.titleChanges = R"({"match_time": 3600})"}) {
-  game.StartMatch(kFirstMatchScene, {{kEngineer, kRedTeam}, {kMedic, kBlueTeam}}, false);
+  game.StartMatch(kFirstMatchScene, {{kEngineer, kRedTeam}, {kMedic, kBlueTeam}, {kSpy, kRedTeam}}, false);
   if (!game.RunUntilBattle()) std::abort();
   const std::string room = game[0].runtime.Get<Realtime>().CurrentRoom()->name;
   intruder.emplace(line->Dial(MemoryRelay::kAddress), game.clock);  // late, or the relay would tire of waiting
@@ -40,7 +40,7 @@ LiveMatch::LiveMatch() : game({.titleChanges = R"({"match_time": 3600})"}) {
   intruder->Queue(request::JoinRoom{.name = room});
   if (!game.RunUntil([&] { return Hear(), joined; }, kSettle * 10)) std::abort();
   Run(kSettle);
-  for (int player = 0; player < 2; ++player) health[player] = HealthOf(player);
+  for (int player = 0; player < kPlayers; ++player) health[player] = HealthOf(player);
 }
 
 void LiveMatch::Send(const Step& step) {
@@ -66,7 +66,7 @@ bool LiveMatch::RunUntil(const std::function<bool()>& condition, float longest) 
 }
 
 bool LiveMatch::CheckPlayers() {
-  for (int player = 0; player < 2; ++player) {
+  for (int player = 0; player < kPlayers; ++player) {
     const Runtime::Scope scope(game[player].runtime);
     const ArenaManager* arena = ArenaManager::instan.Get();
     if (!Current<Realtime>().InRoom() || !arena || arena->endGame || HealthOf(player) < health[player]) std::abort();

@@ -12,6 +12,13 @@
 
 namespace windup::fuzz {
 
+// As the live match seats them, in the order they join the room; the intruder joins after them.
+constexpr int kEngineerPlayer = 0;
+constexpr int kMedicPlayer = 1;
+constexpr int kSpyPlayer = 2;
+constexpr int kPlayers = 3;
+constexpr int kIntruderActor = kPlayers + 1;
+
 struct Pause {
   std::uint8_t frames = 0;
   void Fields(auto& wire) { wire(frames); }
@@ -23,7 +30,7 @@ using Step =
                  protocol::request::SetPlayerProperties, protocol::request::SetRoomProperties,
                  protocol::request::LoadLevel, protocol::request::Kick, protocol::request::SetRoomAccess, Pause>;
 
-// Two real players in the battle of a real match, and an intruder in their room.
+// Three real players in the battle of a real match, and an intruder in their room.
 class LiveMatch {
  public:
   LiveMatch();
@@ -47,7 +54,7 @@ class LiveMatch {
   std::unique_ptr<protocol::MemoryLine> line = game.relay.network.AddLine();
   std::optional<protocol::RelayConnection> intruder;
   bool joined = false;
-  float health[2] = {};
+  float health[kPlayers] = {};
 };
 
 }  // namespace windup::fuzz

@@ -6,9 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "built_in/catalog.json.h"
 #include "built_in/title_data.json.h"
 #include "fuzz/seeds.h"
 #include "protocol/backend/codec.h"
+#include "protocol/backend/http_message.h"
 #include "protocol/relay/messages.h"
 #include "protocol/relay/wire_writer.h"
 
@@ -28,7 +30,10 @@ class RelayScript {
     script.push_back(static_cast<std::uint8_t>(bytes.size()));
     script.insert(script.end(), bytes.begin(), bytes.end());
   }
-  void Say(int client, const Request& request) { Add(client, kMessages, EncodeRequest(request)); }
+  void Say(int client, const Request& request) {
+    Add(client, kMessages, EncodeRequest(request));
+    words.Add(EncodeRequest(request));
+  }
   void Stream(int client, const ViewState& state) {
     protocol::Bytes bytes;
     WireWriter writer(bytes);
@@ -37,9 +42,23 @@ class RelayScript {
   }
   const Bytes& Bytes() const { return script; }
 
+  Dictionary words;  // each message said
+
  private:
   protocol::Bytes script;
 };
+
+// Each kind of message with its fields empty, and a change of each property that the game uses.
+void AddRelayWords(Dictionary& words) {
+  [&]<std::size_t... kind>(std::index_sequence<kind...>) {
+    (words.Add(EncodeRequest(Request(std::in_place_index<kind>))), ...);
+  }
+  (std::make_index_sequence<std::variant_size_v<Request>>());
+  for (const char* key : kPropertyKeys) {
+    words.Add(EncodeRequest(request::SetPlayerProperties{{{key, 1}}}));
+    words.Add(EncodeRequest(request::SetRoomProperties{{{key, 1}}}));
+  }
+}
 
 void WriteRelaySeeds(const fs::path& folder) {
   constexpr int kHost = 0, kGuest = 1, kStranger = 3;
@@ -69,35 +88,98 @@ void WriteRelaySeeds(const fs::path& folder) {
   stranger.Say(kHost, request::JoinRoom{"nowhere", {}});
   stranger.Add(kGuest, RelayScript::kPacket, Bytes{0, 1, 2, 3, 4, 5});
   WriteSeed(folder, "stranger", stranger.Bytes());
+
+  Dictionary words = meeting.words;
+  AddRelayWords(words);
+  words.Write(folder.string() + ".dict");
 }
 
-// In the input format of the backend's fuzzer: choices, method, path and body.
-template <class Call>
-void WriteBackendSeed(const fs::path& folder, const Call& call, bool signedIn = true) {
-  const HttpRequest request = MakeRequest(call);
-  const char choices = static_cast<char>(signedIn | 2);
-  WriteSeed(folder, std::string(Call::kPath).substr(4),
-            fmt::format("{}{}\n{}\n{}", choices, request.method, request.path, request.body));
+constexpr char kTokenMark[] = "{token}";  // the HTTP fuzzer puts the player's token in its place
+constexpr char kLineEnd[] = "\r\n";
+
+// A request as a client sends it over HTTP.
+std::string RawHttp(const HttpRequest& request) {
+  std::string head = fmt::format("{} {} HTTP/1.1{}Host: localhost{}", request.method, request.path, kLineEnd, kLineEnd);
+  if (!request.token.empty()) head += fmt::format("Authorization: {}{}{}", kBearerPrefix, request.token, kLineEnd);
+  if (!request.requestId.empty()) head += fmt::format("{}: {}{}", kRequestIdHeader, request.requestId, kLineEnd);
+  if (request.method == "POST") {
+    head +=
+        fmt::format("Content-Type: application/json{}Content-Length: {}{}", kLineEnd, request.body.size(), kLineEnd);
+  }
+  return head + kLineEnd + request.body;
 }
 
-void WriteBackendSeeds(const fs::path& folder) {
-  WriteBackendSeed(folder, RegisterCall{kTitles[1], "Bob", "secret-2", "Bob"}, false);
-  WriteBackendSeed(folder, LoginCall{kTitles[1], "Annie", "secret-1"}, false);
-  WriteBackendSeed(folder, GetProfileCall{"1"});
-  WriteBackendSeed(folder, GetTitleDataCall{});
-  WriteBackendSeed(folder, GetCatalogCall{});
-  WriteBackendSeed(folder, GetInventoryCall{});
-  WriteBackendSeed(folder, GetUserDataCall{"1"});
-  WriteBackendSeed(folder, GetStatisticCall{"score"});
-  WriteBackendSeed(folder, GetLeaderboardCall{"score", 0, 10});
-  WriteBackendSeed(folder, GetServerTimeCall{});
-  WriteBackendSeed(folder, GetRelayAccessCall{"eu"});
-  WriteBackendSeed(folder, SetUserDataCall{{{"hero", "Scout"}}});
-  WriteBackendSeed(folder, SetStatisticCall{"score", 10});
-  WriteBackendSeed(folder, PurchaseCall{"0_dance", kIronKeys, 250});
-  WriteBackendSeed(folder, GrantCurrencyCall{kGoldKeys, 5});
-  WriteBackendSeed(folder, RunScriptCall::Of("Unboxing"));
-  WriteSeed(folder, "health", fmt::format("{}GET\n{}\n", '\0', kHealthPath));
+// The seeds of both of the backend's fuzzers, and the words of their dictionaries.
+class BackendSeeds {
+ public:
+  BackendSeeds(const fs::path& cases) : requests(cases / "backend_requests"), http(cases / "http_requests") {}
+
+  template <class Call>
+  void Add(const Call& call, bool signedIn = true) {
+    Add(std::string(Call::kPath).substr(4), MakeRequest(call, signedIn ? kTokenMark : "", std::to_string(++calls)));
+  }
+
+  void Add(const std::string& name, const HttpRequest& request) {
+    // In the input format of the backend's fuzzer: choices, method, path and body.
+    const char choices = static_cast<char>(!request.token.empty() | 2);
+    WriteSeed(requests, name, fmt::format("{}{}\n{}\n{}", choices, request.method, request.path, request.body));
+    // In that of the HTTP fuzzer: choices, then the bytes sent.
+    WriteSeed(http, name, '\0' + RawHttp(request));
+    pipeline += RawHttp(request);
+    for (const std::string& word : {request.method, request.path}) words.Add(word);
+    words.AddJson(nlohmann::json::parse(request.body, nullptr, false));
+  }
+
+  // One connection that carries every request, and requests that the server refuses before reading them.
+  void Finish() {
+    WriteSeed(http, "pipeline", '\0' + pipeline);
+    const std::string head = fmt::format("POST {} HTTP/1.1{}", GetServerTimeCall::kPath, kLineEnd);
+    WriteSeed(http, "chunked",
+              fmt::format("\1{}Transfer-Encoding: chunked{}{}2{}{{}}{}0{}{}", head, kLineEnd, kLineEnd, kLineEnd,
+                          kLineEnd, kLineEnd, kLineEnd));
+    WriteSeed(http, "too-large",
+              fmt::format("\1{}Content-Length: {}{}{}{{}}", head, kMaxRequestBody + 1, kLineEnd, kLineEnd));
+    WriteSeed(http, "unlengthed", fmt::format("\1{}{}{{}}", head, kLineEnd));
+
+    words.AddJson(nlohmann::json::parse(built_in::kCatalog));
+    words.Write(requests.string() + ".dict");
+    for (const std::string& word :
+         {"HTTP/1.1", "HTTP/1.0", "\r\n", "\r\n\r\n", "Host: ", "Content-Length: ", "Content-Type: application/json",
+          "Authorization: ", "Transfer-Encoding: chunked", "Content-Encoding: gzip", "Connection: close",
+          "Connection: keep-alive", "Expect: 100-continue", "Range: bytes=0-1,2-3", "?a=1&b=2", "%00", "%2F"})
+      words.Add(word);
+    words.Add(fmt::format("{}: ", kRequestIdHeader));
+    words.Add(fmt::format("{}{}", kBearerPrefix, kTokenMark));
+    words.Write(http.string() + ".dict");
+  }
+
+ private:
+  fs::path requests, http;
+  std::string pipeline;
+  int calls = 0;
+  Dictionary words;
+};
+
+void WriteBackendSeeds(const fs::path& cases) {
+  BackendSeeds seeds(cases);
+  seeds.Add(RegisterCall{kTitles[1], "Bob", "secret-2", "Bob"}, false);
+  seeds.Add(LoginCall{kTitles[1], "Annie", "secret-1"}, false);
+  seeds.Add(GetProfileCall{"1"});
+  seeds.Add(GetTitleDataCall{});
+  seeds.Add(GetCatalogCall{});
+  seeds.Add(GetInventoryCall{});
+  seeds.Add(GetUserDataCall{"1"});
+  seeds.Add(GetStatisticCall{"score"});
+  seeds.Add(GetLeaderboardCall{"score", 0, 10});
+  seeds.Add(GetServerTimeCall{});
+  seeds.Add(GetRelayAccessCall{"eu"});
+  seeds.Add(SetUserDataCall{{{"hero", "Scout"}}});
+  seeds.Add(SetStatisticCall{"score", 10});
+  seeds.Add(PurchaseCall{"0_dance", kIronKeys, 250});
+  seeds.Add(GrantCurrencyCall{kGoldKeys, 5});
+  seeds.Add(RunScriptCall::Of("Unboxing"));
+  seeds.Add("health", {.method = "GET", .path = kHealthPath});
+  seeds.Finish();
 }
 
 void WriteTitleSeeds(const fs::path& folder) {
@@ -106,11 +188,14 @@ void WriteTitleSeeds(const fs::path& folder) {
   for (const auto& [key, value] : document.items()) {
     WriteSeed(folder, key, nlohmann::json{{key, value}}.dump());
   }
+  Dictionary words;
+  words.AddJson(document);
+  words.Write(folder.string() + ".dict");
 }
 
 void WriteServerSeeds(const fs::path& cases) {
   WriteRelaySeeds(cases / "relay_messages");
-  WriteBackendSeeds(cases / "backend_requests");
+  WriteBackendSeeds(cases);
   WriteTitleSeeds(cases / "title_data");
 }
 

@@ -6,11 +6,13 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/realtime/net_view.h"
+#include "platform/realtime/realtime.h"
 
 namespace windup {
 namespace {
 
-constexpr RemoteCall<> kTankDeploy{"RPC_TankDeploy", To::Others, From::Anyone};
+// Each copy deploys where it arrives; the master's word brings along the copies that lag.
+constexpr RemoteCall<> kTankDeploy{"RPC_TankDeploy", To::Others, From::Master};
 
 constexpr float kDeployDistance = 4;
 constexpr float kHatchDelay = 1.5f;  // seconds
@@ -38,7 +40,7 @@ Routine TankController::WaitForArrival() {
   co_await Until([&] { return Distance(object->Position(), target) <= kDeployDistance; });
   if (deployed) co_return;
   Deploy();
-  netView->Send(kTankDeploy);
+  if (Current<Realtime>().IsMaster()) netView->Send(kTankDeploy);
 }
 
 void TankController::Deploy() {

@@ -225,6 +225,14 @@ TEST_F(Robots, ATankDestroyedAfterItsDeployIsStillALoss) {
   ExpectResult("Defeated");
 }
 
+TEST_F(Robots, OnlyTheMastersWordDeploysATankThatHasNotArrived) {
+  StartTank(40);
+  As(1);
+  Tank().netView->Send(RemoteCall<>{"RPC_TankDeploy", To::Others, From::Anyone});
+  game.Run(1);
+  OnBoth([] { EXPECT_FALSE(Tank().deployed); });
+}
+
 // Blind and standing, so that only its choice of destination is seen.
 TEST_F(Robots, APlayersBotMakesForTheRunningTankOnlyFromNearIt) {
   StartTank(40);

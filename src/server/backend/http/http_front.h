@@ -10,6 +10,8 @@
 
 namespace windup::server {
 
+class HttpServer;
+
 struct HttpSettings {
   std::string host = "127.0.0.1";
   int port = 0;  // 0 takes any free one
@@ -27,9 +29,7 @@ class HttpFront {
   int Port() const { return port; }
 
  private:
-  class Listener;
-
-  std::unique_ptr<Listener> listener;
+  std::unique_ptr<HttpServer> listener;
   int port = 0;
   std::thread acceptor;
 };

@@ -56,12 +56,16 @@ void DeveloperConsole::ReadArrived() {
   if (size <= 0) return;
   partial.append(buffer, size);
   for (std::size_t end; (end = partial.find('\n')) != partial.npos; partial.erase(0, end + 1)) {
+    if (std::exchange(overlong, false) || end > kLongestLine) {
+      Log::Info("console: dropped a line longer than {} bytes", kLongestLine);
+      continue;
+    }
     std::string line = partial.substr(0, end);
     if (line.ends_with('\r')) line.pop_back();
     if (!line.empty()) lines.push_back(std::move(line));
   }
   if (partial.size() > kLongestLine) {
-    Log::Info("console: dropped a line longer than {} bytes", kLongestLine);
+    overlong = true;
     partial.clear();
   }
 }

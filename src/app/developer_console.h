@@ -36,7 +36,8 @@ class DeveloperConsole : public System {
 
   int input;
   bool open = true;
-  std::string partial;
+  std::string partial;    // the start of a line
+  bool overlong = false;  // the rest of a line that was too long is still to come
   std::deque<std::string> lines;
   Gesture gesture;  // the frames still to come, in reverse order
   std::string answer;

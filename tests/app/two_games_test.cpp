@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -24,7 +25,7 @@ constexpr char kPassword[] = "secret-1";
 // A short match of every mode, and no gift at home to close first.
 constexpr char kTitleChanges[] = R"({"give_taunt": 0, "match_time": 15, "match_time_1": 15, "match_time_2": 15,
   "match_time_3": 15, "match_time_4": 15, "match_time_5": 15, "match_time_6": 15})";
-// The server's limits on a match reward, as in its title data.
+// The server's bounds of a match reward: its least, and the title data's "max_coin_per_match".
 constexpr int kLeastReward = 50;
 constexpr int kMostReward = 600;
 
@@ -43,7 +44,8 @@ class Game {
       : name(std::move(name)),
         program({(BuildFolder() / "windup").string(), "--server", server.ToString(), "--data-dir", folder.string(),
                  "--developer", "--size", "640x360"},
-                {"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null", "HOME=" + folder.string()}) {}
+                InheritedEnvironment({"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null", "HOME=" + folder.string()})) {
+  }
 
   // The console's answer to the line.
   std::string Say(const std::string& line) {
@@ -69,9 +71,7 @@ class Game {
     }
   }
 
-  void Tap(const std::string& control, std::chrono::seconds longest = kLongestScreen) {
-    SayUntil("tap " + control, "tapped", longest);
-  }
+  void Tap(const std::string& control) { SayUntil("tap " + control, "tapped", kLongestScreen); }
   void Type(const std::string& field, const std::string& text) {
     SayUntil("type " + field + " " + text, "typed", kLongestScreen);
   }
@@ -83,9 +83,25 @@ class Game {
   }
   // Once it has stopped changing, as a counter that runs up does.
   std::string ReadSettled(const std::string& path) {
-    std::string last = Read(path);
-    for (std::string now; (now = Read(path)) != last; std::this_thread::sleep_for(kRetry)) last = now;
-    return last;
+    const Deadline deadline = After(kLongestAnswer);
+    for (std::string last = Read(path);;) {
+      std::this_thread::sleep_for(kRetry);
+      std::string now = Read(path);
+      if (now == last) return now;
+      if (std::chrono::steady_clock::now() > deadline) throw Trouble(fmt::format("'{}' kept changing", path));
+      last = std::move(now);
+    }
+  }
+
+  // A settled number.
+  int ReadNumber(const std::string& path) {
+    const std::string text = ReadSettled(path);
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc{} || end != text.data() + text.size()) {
+      throw Trouble(fmt::format("'{}' shows '{}', which is no number", path, text));
+    }
+    return number;
   }
 
   // Closes whatever greets a player at home, and opens the friends' rooms.
@@ -100,7 +116,7 @@ class Game {
   int Stop() { return program.Stop(SIGTERM); }
 
   std::runtime_error Trouble(const std::string& what) const {
-    return std::runtime_error(fmt::format("{}: {}. Its last lines:\n{}", name, what, program.LastLines(30)));
+    return std::runtime_error(fmt::format("{}: {}. Its last lines:\n{}", name, what, program.LastLines(60)));
   }
 
   const std::string name;
@@ -149,7 +165,7 @@ struct Ending {
 
 Ending SeeTheEnd(Game& game) {
   game.Read("Coins/Amount", kLongestMatch);  // once the reward has been paid
-  const int reward = std::stoi(game.ReadSettled("Coins/Amount"));
+  const int reward = game.ReadNumber("Coins/Amount");
   Ending ending{game.Read("Result"), game.Read("Red team/Score"), game.Read("Blue team/Score"), reward};
   game.Tap("Collect");
   return ending;
@@ -167,7 +183,7 @@ int GoHome(Game& game) {
     std::this_thread::sleep_for(kRetry);
   }
   game.Read("IronKeys", kLongestScreen);
-  return std::stoi(game.ReadSettled("IronKeys"));
+  return game.ReadNumber("IronKeys");
 }
 
 TEST(TwoGames, SignUpMeetInARoomPlayAMatchOverTheServerAndArePaidOnce) {

@@ -15,7 +15,16 @@
 namespace windup::test {
 namespace {
 
-std::vector<std::string> EnvironmentWith(const std::vector<std::string>& variables) {
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  for (std::string& text : texts) pointers.push_back(text.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+}  // namespace
+
+std::vector<std::string> InheritedEnvironment(const std::vector<std::string>& variables) {
   std::vector<std::string> environment;
   for (char** variable = environ; *variable; ++variable) {
     const std::string_view line = *variable;
@@ -27,17 +36,9 @@ std::vector<std::string> EnvironmentWith(const std::vector<std::string>& variabl
   return environment;
 }
 
-std::vector<char*> Pointers(std::vector<std::string>& texts) {
-  std::vector<char*> pointers;
-  for (std::string& text : texts) pointers.push_back(text.data());
-  pointers.push_back(nullptr);
-  return pointers;
-}
-
-}  // namespace
-
-ChildProcess::ChildProcess(std::vector<std::string> arguments, const std::vector<std::string>& variables) {
-  std::vector<std::string> environment = EnvironmentWith(variables);
+ChildProcess::ChildProcess(std::vector<std::string> arguments, std::vector<std::string> environment) {
+  // A program that has ended makes writing to it fail, instead of ending the test.
+  std::signal(SIGPIPE, SIG_IGN);
   int toChild[2], fromChild[2];
   if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0) throw std::runtime_error("No pipe");
   posix_spawn_file_actions_t actions;

@@ -14,14 +14,17 @@
 
 namespace windup::test {
 
+// This process's environment, with these variables set on top.
+std::vector<std::string> InheritedEnvironment(const std::vector<std::string>& variables = {});
+
 // A program that the test started, with its output and errors read as one stream of lines as they come, and its input
 // on a pipe. It is killed with this object.
 class ChildProcess {
  public:
   using Deadline = std::chrono::steady_clock::time_point;
 
-  // The environment is this process's own, with these variables set on top.
-  ChildProcess(std::vector<std::string> arguments, const std::vector<std::string>& variables = {});
+  // Each variable is "NAME=value".
+  ChildProcess(std::vector<std::string> arguments, std::vector<std::string> environment);
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;

@@ -18,7 +18,7 @@ std::vector<std::string> CommandLine(const std::filesystem::path& dataFolder, st
 }  // namespace
 
 ServerProcess::ServerProcess(const std::filesystem::path& dataFolder, std::vector<std::string> options)
-    : program(CommandLine(dataFolder, std::move(options))) {
+    : program(CommandLine(dataFolder, std::move(options)), InheritedEnvironment()) {
   constexpr std::string_view kInvitation = "./play --server ";
   const auto deadline = std::chrono::steady_clock::now() + kLongestStart;
   while (const std::optional<std::string> line = program.ReadLine(deadline)) {

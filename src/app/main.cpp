@@ -1,9 +1,11 @@
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <random>
 
 #include "app/client.h"
+#include "app/developer_console.h"
 #include "app/embedded_server.h"
 #include "app/main_loop.h"
 #include "app/options.h"
@@ -53,6 +55,7 @@ void Play(const Options& options) {
 
   const SystemClock clock;
   Client client(clock, SetupFor(options, server, window));
+  if (options.developer) client.runtime.Install<DeveloperConsole>(STDIN_FILENO);
   client.Start(options.match ? std::optional(QuickMatch::Plan{*options.match, options.hero}) : std::nullopt);
   RunMainLoop(window, client.runtime);
 }

@@ -58,7 +58,8 @@ void Declare(CLI::App& app, Options& options) {
     options.hero = ParseHero(text);
   })->needs(match);
   add("--seed", "N", "Of the game's random numbers", [&](const std::string& text) { options.seed = ParseSeed(text); });
-  app.add_flag("--developer", options.developer, "Test keys, the whole log and frame statistics");
+  app.add_flag("--developer", options.developer,
+               "Test keys, the whole log, frame statistics and commands on standard input");
 }
 
 }  // namespace

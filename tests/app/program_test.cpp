@@ -1,14 +1,8 @@
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 
+#include "support/child_process.h"
 #include "support/folders.h"
 
 namespace windup::test {
@@ -22,28 +16,12 @@ struct Outcome {
   std::string output;
 };
 
-// Reads what the program prints until it closes its end; a program that hangs is killed after a minute.
-std::string ReadAll(int from, pid_t process) {
-  std::string output;
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-  for (char buffer[4096];;) {
-    pollfd waiting{from, POLLIN, 0};
-    if (std::chrono::steady_clock::now() > giveUp) {
-      kill(process, SIGKILL);
-      return output + "[still running]";
-    }
-    if (poll(&waiting, 1, 100) <= 0) continue;
-    const ssize_t read = ::read(from, buffer, sizeof buffer);
-    if (read <= 0) return output;
-    output.append(buffer, read);
-  }
-}
-
 bool Sets(const std::vector<std::string>& environment, std::string_view name) {
   return std::ranges::any_of(environment, [&](const std::string& line) { return line.starts_with(name); });
 }
 
-// The real game, with only these variables in its environment, and the sanitizers' own unless they are given.
+// The real game, with only these variables in its environment, and the sanitizers' own unless they are given. A
+// program that hangs is killed after a minute.
 Outcome RunGame(const std::filesystem::path& program, std::vector<std::string> options,
                 std::vector<std::string> environment) {
   options.insert(options.begin(), program.string());
@@ -51,29 +29,12 @@ Outcome RunGame(const std::filesystem::path& program, std::vector<std::string> o
     const char* value = std::getenv(name);
     if (value && !Sets(environment, name)) environment.push_back(fmt::format("{}={}", name, value));
   }
-  std::vector<char*> arguments, variables;
-  for (std::string& option : options) arguments.push_back(option.data());
-  for (std::string& variable : environment) variables.push_back(variable.data());
-  arguments.push_back(nullptr);
-  variables.push_back(nullptr);
-
-  int ends[2];
-  if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("No pipe");
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) posix_spawn_file_actions_adddup2(&actions, ends[1], stream);
-  pid_t process = 0;
-  const int error = posix_spawn(&process, arguments[0], &actions, nullptr, arguments.data(), variables.data());
-  posix_spawn_file_actions_destroy(&actions);
-  close(ends[1]);
-  if (error != 0) throw std::system_error(error, std::generic_category(), options[0]);
-
-  Outcome outcome{.output = ReadAll(ends[0], process)};
-  close(ends[0]);
-  int status = 0;
-  waitpid(process, &status, 0);
-  if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
-  return outcome;
+  ChildProcess game(std::move(options), std::move(environment));
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (game.ReadLine(giveUp)) continue;
+  const int exitCode = game.Stop(0, giveUp);
+  const bool hung = std::chrono::steady_clock::now() > giveUp;
+  return {.exitCode = exitCode, .output = game.Output() + (hung ? "[still running]" : "")};
 }
 
 class ProgramTest : public testing::Test {

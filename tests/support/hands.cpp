@@ -2,46 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/reach.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/ui.h"
-#include "platform/ui/utf8.h"
 #include "platform/world/world.h"
 
 namespace windup::test {
 namespace {
 
 constexpr int kDragFrames = 6;
-
-void Collect(Object& object, std::string_view path, std::vector<Object*>& matches) {
-  if (!object.IsShown()) return;
-  if (path == object.name) {
-    matches.push_back(&object);
-  } else if (path.starts_with(object.name + '/')) {
-    path.remove_prefix(object.name.size() + 1);
-  }
-  for (Object* child : object.Children()) Collect(*child, path, matches);
-}
-
-std::vector<Object*> ShownObjects(std::string_view path) {
-  std::vector<Object*> matches;
-  for (Object* root : World::Current().Roots()) Collect(*root, path, matches);
-  return matches;
-}
-
-bool IsPressable(const Object& object) {
-  const PointerTarget* target = object.Get<PointerTarget>();
-  return target && target->IsUsable() && Current<Screen>().IsExposed(object);
-}
-
-std::string ShownText(Object& tree) {
-  std::string all;
-  for (const Text* text : tree.GetAllInChildren<Text>()) {
-    if (text->IsLive() && !text->text.empty()) all += (all.empty() ? "" : " ") + text->text;
-  }
-  return all;
-}
-
-Vec2 CentreOf(const Object& object) { return PlacementOf(object).Bounds().Centre(); }
 
 }  // namespace
 
@@ -69,21 +38,16 @@ bool Hands::Sees(std::string_view words) const {
 
 Object* Hands::Reach(std::string_view control) const {
   const Runtime::Scope scope(runtime);
-  std::string trouble = "is missing or hidden";
-  for (Object* object : ShownObjects(control)) {
-    ScrollList* list = object->Parent() ? object->Parent()->GetInParents<ScrollList>() : nullptr;
-    if (list && !IsPressable(*object)) list->Reveal(*object);
-    const Object* hit = Current<Screen>().HitAt(CentreOf(*object));
-    if (!Area{Vec2(0), Current<Screen>().Size()}.Contains(CentreOf(*object))) {
-      trouble = "is off the screen";
-    } else if (IsPressable(*object) || (object->Get<ScrollList>() && hit && hit->IsInside(*object))) {
-      return object;
-    } else {
-      trouble = hit && hit != object ? "is covered by '" + hit->name + "'" : "takes no pointers";
-    }
+  const Reached reached = windup::Reach(control);
+  if (!reached.control) ADD_FAILURE() << "the control '" << control << "' " << reached.trouble;
+  return reached.control;
+}
+
+void Hands::Play(const Gesture& gesture) {
+  for (const std::vector<InputEvent>& frame : gesture) {
+    for (const InputEvent& event : frame) runtime.Get<Input>().Push(event);
+    step();
   }
-  ADD_FAILURE() << "the control '" << control << "' " << trouble;
-  return nullptr;
 }
 
 void Hands::Tap(std::string_view control) {
@@ -100,13 +64,11 @@ void Hands::Drag(std::string_view control, Vec2 offset) {
 void Hands::Type(std::string_view field, std::string_view text) {
   const Object* object = Reach(field);
   if (!object) return;
-  const InputField* input = object->Get<InputField>();
-  ASSERT_TRUE(input) << "'" << field << "' is no field";
-  const std::size_t oldLength = DecodeUtf8(input->Value()).size();
-  Tap(field);
-  Hit(Key::End);
-  for (std::size_t i = 0; i < oldLength; ++i) runtime.Get<Input>().Push(KeyEvent{Key::Backspace, true});
-  Send(TextEvent{std::string(text)});
+  ASSERT_TRUE(object->Get<InputField>()) << "'" << field << "' is no field";
+  Play([&] {
+    const Runtime::Scope scope(runtime);
+    return TypeInto(*object, text);
+  }());
 }
 
 void Hands::Choose(std::string_view dropdown, std::string_view option) {

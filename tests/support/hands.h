@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/input/input.h"
+#include "platform/ui/reach.h"
 #include "platform/world/engine.h"
 
 namespace windup::test {
@@ -48,6 +49,7 @@ class Hands {
 
  private:
   Object* Reach(std::string_view control) const;
+  void Play(const Gesture& gesture);
   void SendFinger(int finger, PointerEvent::Phase phase);
 
   Runtime& runtime;

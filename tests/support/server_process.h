@@ -1,14 +1,12 @@
 #pragma once
 
-#include <sys/types.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "protocol/backend/server_address.h"
+#include "support/child_process.h"
 
 namespace windup::test {
 
@@ -17,23 +15,16 @@ class ServerProcess {
  public:
   // Returns once the server has printed its line for players, or has ended.
   explicit ServerProcess(const std::filesystem::path& dataFolder, std::vector<std::string> options = {});
-  ~ServerProcess();
-  ServerProcess(const ServerProcess&) = delete;
-  ServerProcess& operator=(const ServerProcess&) = delete;
 
   // Throws, with the server's output, if it did not start.
   const protocol::ServerAddress& Address() const;
-  const std::string& Output() const { return output; }
+  std::string Output() const { return program.Output(); }
 
   // Sends the signal and waits for the end. Returns the exit code, or -1 if a signal ended the server.
-  int Stop(int signal);
+  int Stop(int signal) { return program.Stop(signal); }
 
  private:
-  std::optional<std::string> ReadLine();
-
-  pid_t process = 0;
-  std::FILE* pipe = nullptr;
-  std::string output;
+  ChildProcess program;
   std::optional<protocol::ServerAddress> address;
 };
 

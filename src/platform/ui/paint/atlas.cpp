@@ -22,6 +22,7 @@ bool Atlas::Grow() {
 }
 
 void Atlas::Reset(int size) {
+  pixels.rgba = {};  // before the new texels are taken, so that the two are never held at once
   pixels = {size, std::vector<std::uint8_t>(sizeof(Texel) * size * size), 0, size};
   entries.clear();
   shelves.clear();

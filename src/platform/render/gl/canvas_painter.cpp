@@ -56,7 +56,7 @@ void CanvasPainter::PaintScreen(const DrawList& list, const Surface& surface) {
   for (const CanvasInset& inset : list.insets) {
     PaintRun(PixelsToClip(surface), std::exchange(painted, inset.indexCount), inset.indexCount);
     if (inset.picture) {
-      gpu.Bind(gpu.CopyOf(inset.picture), Gpu::Sampling::Clamped);
+      gpu.Bind(gpu.CopyOf(inset.picture), Gpu::Sampling::NoMipmaps);
       sprites.PaintRun(triangles, PixelsToClip(surface), inset.indexCount, inset.pictureEnd - inset.indexCount);
       painted = inset.pictureEnd;
     } else {

@@ -51,7 +51,7 @@ TEST_F(LoginTest, ANewcomerSignsUpByKeyboardAndMeetsTheToys) {
   EXPECT_EQ(ann.hands.Read("FirstTime/Health"), "Health 300");
   game.Run(0.5f);
   SaveShots(ann, "first_time");
-  EXPECT_EQ(TakeShot(ann.runtime).stats.drawCalls, 1) << "the covered hero must not be drawn";
+  EXPECT_EQ(TakeShot(ann.runtime).stats.drawCalls, 2) << "only the backdrop and what lies on it, not the covered hero";
   ann.hands.Tap("FirstTime/OK");
   EXPECT_FALSE(ann.hands.Find("FirstTime"));
   EXPECT_FALSE(preferences.Has("character_use"));

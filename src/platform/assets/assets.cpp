@@ -7,6 +7,11 @@
 namespace windup {
 namespace {
 
+// Bytes. Blocks this large, such as pictures, sounds and meshes, are mapped each on its own and so go back to the
+// system as soon as they are freed. Left to itself the allocator raises this bar to the largest block freed so far, and
+// keeps what a scene freed as holes in its heap.
+constexpr int kLeastMappedBlock = 256 * 1024;
+
 std::shared_ptr<AssetLibrary> ShippedLibrary() {
   static thread_local const auto library = std::make_shared<AssetLibrary>(ShippedStreamingFolder());
   return library;
@@ -21,6 +26,7 @@ std::filesystem::path ShippedStreamingFolder() {
 Assets::Assets() : Assets(ShippedLibrary()) {}
 
 Assets::Assets(std::shared_ptr<AssetLibrary> library) : library(std::move(library)) {
+  [[maybe_unused]] static const int mapped = mallopt(M_MMAP_THRESHOLD, kLeastMappedBlock);
   Current<Scenes>().onLoaded.Connect(this, [this] {
     this->library->ReleaseUnused();
     // What was freed goes back to the system, rather than staying with the allocator as the peak of the last scene.

@@ -23,8 +23,8 @@ class Picture {
   int Height() const { return height; }
   // Width x height x 4 bytes; all zero when the file turns out to be damaged.
   std::span<const uint8_t> Pixels() const;
-  // The same pixels, as the caller's own copy. Those of a PNG are decoded afresh and not kept, so that what the GPU
-  // holds is not held twice.
+  // The same pixels, as the caller's own copy. Those of a PNG are decoded afresh and not kept, so that what the GPU or
+  // an atlas holds is not held twice.
   std::vector<uint8_t> CopyPixels() const;
   // The picture as a PNG file.
   std::string Encode() const;

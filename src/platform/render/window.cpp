@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/input/window_input.h"
+#include "platform/render/gl/frame_fence.h"
 #include "platform/render/graphics_error.h"
 #include "platform/ui/screen.h"
 #include "platform/world/device.h"
@@ -79,6 +80,7 @@ struct Window::Parts : Referable {
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
   std::unique_ptr<void, void (*)(SDL_GLContext)> context;
   Renderer renderer;
+  gl::FrameFence fence;
   std::set<int> warmQualityLevels;
   Runtime* runtime = nullptr;
   std::optional<WindowInput> input;
@@ -131,6 +133,7 @@ FrameStats Window::Present() {
   if (parts->warmQualityLevels.insert(device.qualityLevel).second) parts->renderer.WarmUp(device.qualityLevel, surface);
   const FrameStats stats = parts->renderer.Draw(*parts->runtime, surface);
   SDL_GL_SwapWindow(parts->window.get());
+  parts->fence.AwaitPrevious();
   return stats;
 }
 

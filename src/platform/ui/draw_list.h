@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "platform/assets/picture.h"
 #include "platform/ui/area.h"
 #include "platform/ui/widget.h"
 
@@ -30,13 +32,17 @@ struct CanvasTriangles {
   std::vector<std::uint32_t> indices;
 };
 
-// A place among the screen's triangles where the renderer draws something of its own, such as a model.
+// A place among the screen's triangles where the renderer draws something of its own: a model, or a picture too large
+// for the atlas.
 struct CanvasInset {
-  Widget* widget;          // that called `Painter::DrawInset`
+  Widget* widget;          // that called `Painter::DrawInset`; null for a picture
   std::size_t indexCount;  // of the screen's triangles that lie below it
   Area area;               // pixels
   Area clip;               // pixels
   float opacity;
+  // Drawn from a texture of its own by the screen's triangles from `indexCount` to `pictureEnd`, whose uv span it.
+  std::shared_ptr<const Picture> picture = nullptr;
+  std::size_t pictureEnd = 0;
 };
 
 // One frame of all canvases. Clipping is already done, so each set of triangles is one draw call.

@@ -7,6 +7,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/paint/painter.h"
 #include "platform/world/runtime.h"
+#include "platform/world/scenes.h"
 
 namespace windup {
 namespace {
@@ -38,7 +39,11 @@ Object* HitIn(Object& object, const Placement& placement, Vec2 point) {
 }  // namespace
 
 // Systems read their input in the order of their creation, so `Input` must be there first.
-Screen::Screen() { Current<Input>(); }
+Screen::Screen() {
+  Current<Input>();
+  // The next scene starts with a small atlas again, and the old one's pictures are not kept for it.
+  Current<Scenes>().onUnloading.Connect(this, [this] { painter.reset(); });
+}
 
 Screen::~Screen() = default;
 

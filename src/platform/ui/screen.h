@@ -57,7 +57,7 @@ class Screen : public System {
   Roster<Canvas> canvases;
   Ref<InputField> focusedField;
   bool shift = false;
-  std::unique_ptr<Painter> painter;  // made at the first drawing
+  std::unique_ptr<Painter> painter;  // made at the first drawing of each scene
 };
 
 }  // namespace windup

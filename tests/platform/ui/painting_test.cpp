@@ -1,5 +1,6 @@
 #include "platform/render/camera.h"
 #include "platform/ui/canvas_test.h"
+#include "platform/world/scenes.h"
 #include "support/shots.h"
 
 namespace windup::test {
@@ -67,18 +68,61 @@ TEST_F(Painting, ASlicedPictureKeepsItsBorder) {
 }
 
 TEST_F(Painting, GoesOnWhenTheAtlasIsFull) {
-  Image& image = AddBox(canvas, "Box", {0, 0}, {700, 700}).Add<Image>();
+  Image& image = AddBox(canvas, "Box", {0, 0}, {400, 400}).Add<Image>();
   for (int i = 0; i < 6; ++i) {
     const Vec3 color = i % 2 ? kRed : kGreen;
-    image.sprite = Plain(color, 700);
-    EXPECT_THAT(ColorAt({350, 350}, kShotSize), IsNear(color, 0.02f));
+    image.sprite = Plain(color, 400);
+    EXPECT_THAT(ColorAt({200, 200}, kShotSize), IsNear(color, 0.02f));
   }
   const int sizeForOne = screen.Draw().atlas->size;
 
-  for (int i = 0; i < 4; ++i) AddBox(canvas, "More", {500, 0}, {700, 700}).Add<Image>(Plain(kGreen, 700));
-  EXPECT_THAT(ColorAt({350, 350}, kShotSize), IsNear(kRed, 0.02f));
-  EXPECT_THAT(ColorAt({900, 350}, kShotSize), IsNear(kGreen, 0.02f));
+  for (int i = 0; i < 4; ++i) AddBox(canvas, "More", {500, 0}, {400, 400}).Add<Image>(Plain(kGreen, 400));
+  EXPECT_THAT(ColorAt({200, 200}, kShotSize), IsNear(kRed, 0.02f));
+  EXPECT_THAT(ColorAt({700, 200}, kShotSize), IsNear(kGreen, 0.02f));
   EXPECT_GT(screen.Draw().atlas->size, sizeForOne);
+}
+
+TEST_F(Painting, ALargePictureKeepsOutOfTheAtlasAndTheRightWayUp) {
+  constexpr glm::ivec2 kSize{1200, 600};  // wider than the atlas at first
+  std::vector<std::uint8_t> rgba;
+  for (int i = 0; i < kSize.x * kSize.y; ++i) {
+    const std::uint8_t top = i < kSize.x * kSize.y / 2 ? 255 : 0;
+    rgba.insert(rgba.end(), {top, static_cast<std::uint8_t>(~top), 0, 255});
+  }
+  const int sizeBefore = screen.Draw().atlas->size;
+  Object& box = AddBox(canvas, "Backdrop", {40, 0}, {1200, 700});
+  box.Add<Image>(std::make_shared<const Picture>(kSize.x, kSize.y, std::move(rgba)));
+  AddBox(box, "Badge", {0, 0}, {100, 100}).Add<Image>(Plain(kRed, 8));
+  EXPECT_THAT(ColorAt({640, 550}, kShotSize), IsNear(kRed, 0.02f));
+  EXPECT_THAT(ColorAt({640, 150}, kShotSize), IsNear(kGreen, 0.02f));
+  EXPECT_THAT(ColorAt({90, 50}, kShotSize), IsNear(kRed, 0.02f)) << "what is drawn after it lies above it";
+  EXPECT_EQ(screen.Draw().atlas->size, sizeBefore);
+}
+
+TEST_F(Painting, AReplacedSceneTakesItsStampsAndPicturesAlong) {
+  const int firstSize = screen.Draw().atlas->size;
+  std::vector<std::weak_ptr<const Picture>> shown;
+  Scenes& scenes = Current<Scenes>();
+  scenes.Register({"Shop", 0, [&] {
+                     Object& shop = NewObject("Shop");
+                     shop.Add<Canvas>();
+                     for (int i = 0; i < 5; ++i) {
+                       const Sprite sprite = Plain(kGreen, 400);
+                       shown.push_back(sprite.GetPicture());
+                       AddBox(shop, "Card", {i * 100.f, 0}, {400, 400}).Add<Image>(sprite);
+                     }
+                   }});
+  scenes.Register({"Field", 1, [] { NewObject("Field").Add<Canvas>(); }});
+  for (int round = 0; round < 3; ++round) {
+    scenes.Load(0);
+    Step();
+    EXPECT_GT(screen.Draw().atlas->size, firstSize);
+    scenes.Load(1);
+    Step();
+    EXPECT_EQ(screen.Draw().atlas->size, firstSize) << "round " << round;
+    EXPECT_TRUE(std::ranges::all_of(shown, &std::weak_ptr<const Picture>::expired)) << "round " << round;
+    shown.clear();
+  }
 }
 
 TEST_F(Painting, ACanvasInTheWorldFacesTheCameraAndTakesNoPointers) {

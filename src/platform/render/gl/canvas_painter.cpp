@@ -52,12 +52,20 @@ void CanvasPainter::PaintScreen(const DrawList& list, const Surface& surface) {
   Enter(surface);
   triangles.Stream(list.screen.vertices, list.screen.indices);
   std::size_t painted = 0;
+  bool showsModels = false;
   for (const CanvasInset& inset : list.insets) {
     PaintRun(PixelsToClip(surface), std::exchange(painted, inset.indexCount), inset.indexCount);
-    PaintInset(inset, surface);
+    if (inset.picture) {
+      gpu.Bind(gpu.CopyOf(inset.picture), Gpu::Sampling::NoMipmaps);
+      sprites.PaintRun(triangles, PixelsToClip(surface), inset.indexCount, inset.pictureEnd - inset.indexCount);
+      painted = inset.pictureEnd;
+    } else {
+      PaintInset(inset, surface);
+      showsModels = true;
+    }
   }
   PaintRun(PixelsToClip(surface), painted, list.screen.indices.size());
-  if (list.insets.empty()) insetTarget.reset();
+  if (!showsModels) insetTarget.reset();
 }
 
 void CanvasPainter::PaintRun(const Mat4& toClip, std::size_t from, std::size_t to) {

@@ -11,8 +11,12 @@ constexpr int kShelfStep = 8;  // shelves come in multiples of this height
 
 }  // namespace
 
+// Less than an eighth is free, at the ends of shelves and below them.
 bool Atlas::IsCrowded() const {
-  return overflowed || (!shelves.empty() && shelves.back().y + shelves.back().height > pixels.size * 7 / 8);
+  const long side = pixels.size;
+  long free = side * (side - (shelves.empty() ? 0 : shelves.back().y + shelves.back().height));
+  for (const Shelf& shelf : shelves) free += (side - shelf.used) * shelf.height;
+  return overflowed || free < side * side / 8;
 }
 
 bool Atlas::Grow() {
@@ -22,6 +26,7 @@ bool Atlas::Grow() {
 }
 
 void Atlas::Reset(int size) {
+  pixels.rgba = {};  // before the new texels are taken, so that the two are never held at once
   pixels = {size, std::vector<std::uint8_t>(sizeof(Texel) * size * size), 0, size};
   entries.clear();
   shelves.clear();
@@ -47,14 +52,18 @@ Atlas::Entry Atlas::Add(const Stamp& stamp) {
 
 Atlas::Shelf* Atlas::ShelfFor(glm::ivec2 size) {
   const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
+  const auto hasRoom = [&](const Shelf& shelf) { return shelf.height >= height && shelf.used + size.x <= pixels.size; };
   for (Shelf& shelf : shelves) {
-    const bool snug = shelf.height >= height && shelf.height <= height * 3 / 2;
-    if (snug && shelf.used + size.x <= pixels.size) return &shelf;
+    if (hasRoom(shelf) && shelf.height <= height * 3 / 2) return &shelf;
   }
   const int y = shelves.empty() ? kGutter : shelves.back().y + shelves.back().height;
-  if (y + height > pixels.size || kGutter + size.x > pixels.size) return nullptr;
-  shelves.push_back({y, height, kGutter});
-  return &shelves.back();
+  if (y + height <= pixels.size && kGutter + size.x <= pixels.size) return &shelves.emplace_back(y, height, kGutter);
+  // Out of height: the end of a taller shelf is better than an atlas that must grow.
+  Shelf* lowest = nullptr;
+  for (Shelf& shelf : shelves) {
+    if (hasRoom(shelf) && (!lowest || shelf.height < lowest->height)) lowest = &shelf;
+  }
+  return lowest;
 }
 
 void Atlas::MarkChanged(int firstRow, int rowCount) {

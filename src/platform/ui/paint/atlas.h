@@ -40,7 +40,7 @@ class Atlas {
   bool Grow();
 
  private:
-  static constexpr int kFirstSize = 2048;
+  static constexpr int kFirstSize = 1024;
   static constexpr int kLargestSize = 4096;
 
   struct Shelf {

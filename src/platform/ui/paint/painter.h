@@ -55,7 +55,12 @@ class Painter {
   const Atlas::Entry& PictureEntry(const std::shared_ptr<const Picture>& picture, glm::ivec2 size);
   void AddSlices(const Area& outer, const Area& inner, const Area& texels, const Area& innerTexels, Color color,
                  bool hollow);
-  void AddQuad(const Area& area, const Area& texels, Color color);
+  void AddQuad(const Area& area, const Area& texels, Color color) {
+    AddQuad(area, texels, color, Vec2(atlas.Pixels().size));
+  }
+  // `texels` over `textureSize` are the texture's coordinates.
+  void AddQuad(const Area& area, const Area& texels, Color color, Vec2 textureSize);
+  void AddPictureOfItsOwn(const std::shared_ptr<const Picture>& picture, const Area& area, Color color);
 
   Atlas atlas;
   DrawList list;

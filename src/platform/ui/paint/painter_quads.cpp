@@ -67,7 +67,7 @@ void Painter::AddSlices(const Area& outer, const Area& inner, const Area& texels
   }
 }
 
-void Painter::AddQuad(const Area& area, const Area& texels, Color color) {
+void Painter::AddQuad(const Area& area, const Area& texels, Color color, Vec2 textureSize) {
   if (area.IsEmpty()) return;
   Polygon polygon;
   for (const Vec2 corner : {Anchor::kBottomLeft, Anchor::kBottomRight, Anchor::kTopRight, Anchor::kTopLeft}) {
@@ -79,9 +79,8 @@ void Painter::AddQuad(const Area& area, const Area& texels, Color color) {
 
   const auto first = static_cast<std::uint32_t>(output->vertices.size());
   const Texel ink = ToTexel(Premultiplied(color * state.tint));
-  const float atlasSize = atlas.Pixels().size;
   for (const Corner& corner : polygon.Corners()) {
-    output->vertices.push_back({toOutput * Vec4(corner.position, 0, 1), corner.texel / atlasSize, ink});
+    output->vertices.push_back({toOutput * Vec4(corner.position, 0, 1), corner.texel / textureSize, ink});
   }
   for (std::uint32_t i = 2; i < polygon.Corners().size(); ++i) {
     output->indices.insert(output->indices.end(), {first, first + i - 1, first + i});

@@ -12,6 +12,9 @@ constexpr int kStretchTexels = 2;
 constexpr float kSmallText = 32;  // pixels to the em; smaller glyphs are placed in fractions of a pixel
 constexpr int kSmallTextPhases = 3;
 constexpr float kSizeSteps = 4;  // per pixel, in which glyphs are told apart
+// Texels. A larger picture on the screen, such as a backdrop, is drawn from a texture of its own rather than fill the
+// atlas.
+constexpr float kLargestStamp = 512 * 512;
 
 Plate InPixels(Plate plate, float scale) {
   for (float* length : {&plate.radius, &plate.shadowBlur, &plate.shadowDrop}) *length *= scale;
@@ -71,10 +74,22 @@ const Atlas::Entry& Painter::PictureEntry(const std::shared_ptr<const Picture>& 
 
 void Painter::DrawPicture(const std::shared_ptr<const Picture>& picture, const Area& wanted, Color color) {
   const Vec2 size = glm::max(glm::round(wanted.Size() * scale), 1.f);
-  const Area texels = PictureEntry(picture, size).texels;
   const Area area = IsOnPixelGrid() ? Area{Snapped(wanted.min), Snapped(wanted.min) + size / scale} : wanted;
+  if (output == &list.screen && size.x * size.y > kLargestStamp) return AddPictureOfItsOwn(picture, area, color);
+  const Area texels = PictureEntry(picture, size).texels;
   // An enlarged picture must not fade into its neighbours in the atlas.
   if (!texels.IsEmpty()) AddQuad(area, texels.Size() == size ? texels : texels.Inset(0.5f), color);
+}
+
+void Painter::AddPictureOfItsOwn(const std::shared_ptr<const Picture>& picture, const Area& area, Color color) {
+  const std::size_t below = output->indices.size();
+  const Vec2 whole(picture->Width(), picture->Height());
+  // The texture's rows count from the top.
+  AddQuad(area, {{0, whole.y}, {whole.x, 0}}, color, whole);
+  if (output->indices.size() == below) return;
+  const auto inPixels = [this](const Area& own) { return Area{own.min * scale, own.max * scale}; };
+  list.insets.push_back({nullptr, below, inPixels(state.placement.Bounds()), inPixels(state.clip), state.tint.a,
+                         picture, output->indices.size()});
 }
 
 void Painter::DrawSlicedPicture(const std::shared_ptr<const Picture>& picture, Edges border, const Area& area,

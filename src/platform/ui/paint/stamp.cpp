@@ -86,7 +86,8 @@ Stamp StampOf(const GlyphBitmap& glyph) {
 }
 
 Stamp StampOf(const Picture& picture, glm::ivec2 size) {
-  const std::uint8_t* bytes = picture.Pixels().data();
+  const std::vector<std::uint8_t> pixels = picture.CopyPixels();
+  const std::uint8_t* bytes = pixels.data();
   const glm::ivec2 whole{picture.Width(), picture.Height()};
   const Vec2 span = Vec2(whole) / Vec2(size);
   Stamp stamp{size};

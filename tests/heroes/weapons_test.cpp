@@ -123,6 +123,30 @@ TEST_F(Weapons, AGunKeepsItsPaceEmptiesItsClipAndReloadsFromTheReserve) {
   EXPECT_FALSE(Controller().isReloading);
 }
 
+struct Gun {
+  const char* name;
+  HeroId hero;
+  int weapon;
+};
+
+struct EveryGun : Weapons, testing::WithParamInterface<Gun> {};
+
+// A clip emptied by the last shot of a burst, with fire released before the next: the next press reloads it.
+TEST_P(EveryGun, ReloadsAnEmptyClipAtTheNextPress) {
+  Arm(GetParam().hero, GetParam().weapon);
+  Controller().bulletInClip = 0;
+  HoldFire(kShooter, 0.05f);
+  EXPECT_TRUE(Controller().isReloading);
+  game.Run(As(kShooter).characterConfig.timeReload[0]);
+  EXPECT_GT(Controller().bulletInClip, 0);
+}
+
+constexpr Gun kGuns[] = {{"ScoutCork", kScout, 0},   {"SoldierRocket", kSoldier, 0}, {"DovadarMarble", kDovadar, 0},
+                         {"SpyRevolver", kSpy, 1},   {"MedicPins", kMedic, 1},       {"EngineerShotgun", kEngineer, 1},
+                         {"SniperRifle", kSniper, 0}};
+
+INSTANTIATE_TEST_SUITE_P(, EveryGun, testing::ValuesIn(kGuns), [](const auto& test) { return test.param.name; });
+
 TEST_F(Weapons, ABulletThudsOnAHeroAndKnocksOnTheFloor) {
   Arm(kScout, 0);
   FaceOff(kShooter, kEnemy, 20);

@@ -27,7 +27,12 @@ void MedicController::StartRun() {
 }
 
 void MedicController::UITouchFireDown() {
-  if (character->death || isReloading || (!HoldsBeam() && bulletInClip <= 0)) return;
+  if (character->death || isReloading) return;
+  // A gun emptied by the last shot of a burst reloads at the next press, as it would had fire been held on.
+  if (!HoldsBeam() && bulletInClip <= 0) {
+    RunOutOfAmmo();
+    return Reload();
+  }
   CurrentAnimator().SetBool("Fire", true);
   character->characterRPC_Functions->SendAttackAnimator(true);
   if (HoldsBeam()) {

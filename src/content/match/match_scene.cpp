@@ -15,6 +15,7 @@
 #include "core/net/arena_rpc_functions.h"
 #include "heroes/check_death.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/mixer.h"
 #include "platform/physics/collider.h"
 #include "platform/render/add_model.h"
 #include "platform/render/floating_texts.h"
@@ -82,6 +83,7 @@ void AddKillZones(Object& markers) {
 void AddMatchAudio(ArenaManager& arena) {
   AudioSource& source = arena.object->Add<AudioSource>();
   source.clip = SoundNamed("music_match");
+  Current<Mixer>().Prepare(source.clip);  // with the map, rather than in the frame that opens the doors
   source.loop = true;
   source.positioned = false;
   arena.audioSource = source;

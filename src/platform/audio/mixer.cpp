@@ -28,6 +28,11 @@ void Mixer::Start(Voice voice) {
   onStarted.Emit(voice.sound);
 }
 
+void Mixer::Prepare(const Sound& sound) {
+  const std::shared_ptr<const SoundClip> clip = sound.Clip();
+  if (clip && speakers) speakers->Prepare(clip);
+}
+
 void Mixer::Stop(const Choice& chosen) {
   for (Voice& voice : voices) {
     if (chosen(voice)) ReleaseChannel(voice);

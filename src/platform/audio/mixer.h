@@ -27,6 +27,8 @@ class Mixer : public System {
   void Stop(const Choice& chosen);
   bool IsPlaying(const Choice& chosen) const;
   bool IsPlaying(const Sound& sound) const;
+  // Decodes a sound and hands it to the speakers now, so that a long one costs its first start nothing.
+  void Prepare(const Sound& sound);
 
   void AddListener(AudioListener& listener) { listeners.emplace_back(listener); }
   void RemoveListener(AudioListener& listener) { std::erase(listeners, &listener); }

@@ -33,6 +33,8 @@ class Speakers {
   // Fades out within a few milliseconds, as a cut would click.
   void Silence(int channel);
   void SetPaused(bool paused);
+  // Copies a clip's samples into the sound library now, which its first start would otherwise do.
+  void Prepare(const std::shared_ptr<const SoundClip>& clip) { BufferOf(clip); }
 
   // The next stretch of a recorder's sound, as left and right.
   std::vector<Vec2> Record(float seconds);

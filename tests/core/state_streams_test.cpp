@@ -6,15 +6,22 @@
 namespace windup::test {
 namespace {
 
-using StateStreams = MatchTest;
+class StateStreams : public MatchTest {
+ protected:
+  // An object of the first client with a stream of this kind on it, which moves `target`, and its copy on the second.
+  template <class Stream>
+  std::pair<Object&, Object&> CreateStreamed(Ref<Object> Stream::*target) {
+    Fight({kScout, kScout});
+    return CreateForBoth([target](Object& root) {
+      Stream& stream = root.Add<Stream>();
+      stream.*target = root;
+      root.Add<NetView>().Observe(stream);
+    });
+  }
+};
 
 TEST_F(StateStreams, APositionStreamSlidesTheCopyThereWithinAboutATick) {
-  Fight({kScout, kScout});
-  const auto [own, copy] = CreateForBoth([](Object& root) {
-    SyncPositionNet& stream = root.Add<SyncPositionNet>();
-    stream.tr = root;
-    root.Add<NetView>().Observe(stream);
-  });
+  const auto [own, copy] = CreateStreamed(&SyncPositionNet::tr);
   own.SetPosition({100, 0, 0});
   ASSERT_TRUE(game.RunUntil([&copy] { return copy.Position().x > 0; }, 1));
   EXPECT_LT(copy.Position().x, 50);
@@ -30,12 +37,7 @@ TEST_F(StateStreams, APositionStreamSlidesTheCopyThereWithinAboutATick) {
 }
 
 TEST_F(StateStreams, ACharacterStreamCarriesAnyHeading) {
-  Fight({kScout, kScout});
-  const auto [own, copy] = CreateForBoth([](Object& root) {
-    SyncCharacterTrans& stream = root.Add<SyncCharacterTrans>();
-    stream.trans = root;
-    root.Add<NetView>().Observe(stream);
-  });
+  const auto [own, copy] = CreateStreamed(&SyncCharacterTrans::trans);
   for (const float yaw : {70, 200, 340}) {
     own.SetPose({yaw, 1, 2}, Euler(0, yaw, 0));
     game.Run(0.3f);

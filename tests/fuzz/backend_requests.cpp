@@ -6,19 +6,13 @@
 
 #include <cstdlib>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 
+#include "fuzz/fuzz_backend.h"
 #include "fuzz/fuzz_input.h"
-#include "protocol/backend/codec.h"
-#include "server/backend/backend_service.h"
 
 namespace windup::fuzz {
 namespace {
-
-using namespace protocol;
-
-constexpr char kPassword[] = "secret-1";
 
 std::string Line(Input& input) {
   std::string line;
@@ -26,21 +20,7 @@ std::string Line(Input& input) {
   return line;
 }
 
-struct Backend {
-  Backend() {
-    const HttpResponse answer =
-        service.Handle(MakeRequest(RegisterCall{kTitles[1], "Annie", kPassword, "Annie"}, {}, "1"));
-    const std::optional<Session> session = Decode<Session>(answer.body);
-    if (!session) std::abort();
-    ann = *session;
-  }
-
-  VirtualClock clock;
-  server::BackendService service{{.hashCost = server::HashCost::Least(), .allowClientGrants = true},
-                                 server::GameData(),
-                                 clock,
-                                 server::SeededDice(1)};
-  Session ann;
+struct Backend : FuzzBackend {
   int requests = 0;
 };
 
@@ -55,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   windup::protocol::HttpRequest request;
   request.method = Line(input);
   request.path = Line(input);
-  request.token = choices & 1 ? backend.ann.token : "";
+  request.token = choices & 1 ? backend.player.token : "";
   request.requestId = std::to_string(choices & 2 ? ++backend.requests : backend.requests);
   request.body = input.RestAsText();
   request.address = "127.0.0.1";

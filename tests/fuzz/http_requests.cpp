@@ -15,9 +15,8 @@
 #include <string>
 #include <thread>
 
+#include "fuzz/fuzz_backend.h"
 #include "fuzz/fuzz_input.h"
-#include "protocol/backend/codec.h"
-#include "server/backend/backend_service.h"
 #include "server/backend/http/http_server.h"
 
 namespace windup::fuzz {
@@ -25,7 +24,6 @@ namespace {
 
 using namespace protocol;
 
-constexpr char kPassword[] = "secret-1";
 constexpr char kTokenMark[] = "{token}";
 constexpr char kLoopback[] = "127.0.0.1";
 constexpr char kElsewhere[] = "198.51.100.7";
@@ -36,22 +34,8 @@ constexpr std::string_view kHeadEnd = "\r\n\r\n";
 constexpr std::string_view kLengthHeader = "content-length: ";
 constexpr char kHeadMethod[] = "HEAD ";
 
-struct Backend {
-  Backend() {
-    const HttpResponse answer =
-        service.Handle(MakeRequest(RegisterCall{kTitles[1], "Annie", kPassword, "Annie"}, {}, "1"));
-    const std::optional<Session> session = Decode<Session>(answer.body);
-    if (!session) std::abort();
-    token = session->token;
-  }
-
-  VirtualClock clock;
-  server::BackendService service{{.hashCost = server::HashCost::Least(), .allowClientGrants = true},
-                                 server::GameData(),
-                                 clock,
-                                 server::SeededDice(1)};
+struct Backend : FuzzBackend {
   server::HttpServer http{service, {}};
-  std::string token;
 };
 
 std::string WithToken(std::string_view sent, const std::string& token) {
@@ -109,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size > kMaxInput) return 0;
   Input input(data, size);
   const bool fromElsewhere = input.Byte() & 1;
-  const std::string sent = WithToken(input.RestAsText(), backend.token);
+  const std::string sent = WithToken(input.RestAsText(), backend.player.token);
 
   int ends[2];
   if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) std::abort();

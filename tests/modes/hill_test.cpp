@@ -30,6 +30,14 @@ class Hill : public MatchTest {
   }
 
   static KothManager& Rules() { return *KothManager::instan; }
+  // A Scout of the hill's own brain on the red client, in battle at its spawn.
+  AIControllerBase& AddRedBot() {
+    As(kRed);
+    AIControllerBase& bot = Arena().CreateBot("AIController5", Arena().heroes[kScout],
+                                              Arena().trasformAITeams[kRedTeam]->Child(0), kRedTeam, 0, 20);
+    bot.StartBattle();
+    return bot;
+  }
   void StepOn(int player) { Place(player, Rules().point->Position() + kRight * (player == kRed ? -6.f : 6.f)); }
   void StepOff(int player) { Place(player, Arena().tranformTeams[Hero(player).team]->Child(3).Position()); }
 
@@ -105,10 +113,7 @@ TEST_F(Hill, AllNameTheSameWinnerWithOneSecondLeftOnBothSides) {
 // A blind bot that stands still, so that only its choice of destination is seen.
 TEST_F(Hill, ABotMakesForThePointUntilItsTeamHoldsItAndComesBackToItsSide) {
   Begin();
-  As(kRed);
-  AIControllerBase& bot = Arena().CreateBot("AIController5", Arena().heroes[kScout],
-                                            Arena().trasformAITeams[kRedTeam]->Child(0), kRedTeam, 0, 20);
-  bot.StartBattle();
+  AIControllerBase& bot = AddRedBot();
   bot.fieldOfView->viewRadius = 0;
   bot.agent->speed = 0;
   const Vec3 point = Rules().point->Position();
@@ -138,10 +143,7 @@ TEST_F(Hill, ABotMakesForThePointUntilItsTeamHoldsItAndComesBackToItsSide) {
 // Out of reach of its agent, a bot can be neither steered nor aimed; it looks again now and then.
 TEST_F(Hill, ABotThrownOffTheMeshHoldsItsFireUntilItIsBack) {
   Begin();
-  As(kRed);
-  AIControllerBase& bot = Arena().CreateBot("AIController5", Arena().heroes[kScout],
-                                            Arena().trasformAITeams[kRedTeam]->Child(0), kRedTeam, 0, 20);
-  bot.StartBattle();
+  AIControllerBase& bot = AddRedBot();
   bot.agent->speed = 0;
   const Vec3 ground = bot.object->Position();
   Place(kBlue, ground + bot.object->Forward() * 6.f);

@@ -43,8 +43,7 @@ void AddNotEnough(Node parent, const HomeScene& scene) {
   scene.shop.notEnoughPanel = dialog.root;
   dialog.close.OnClick(scene.shop, &ShopManager::_CancelNotEnough);
   AddIcon(dialog.body, "Picture", "lock", 120).Play(Flourish::Kind::Wiggle);
-  AddLabel(dialog.body, "Message", "You need more keys for that. Win matches, or watch a video for gold keys!", 26)
-      .Wrapped(520, 80);
+  scene.shop.notEnoughMessage = AddLabel(dialog.body, "Message", "", 26).Wrapped(520, 80);
   scene.shop.moreKeysButton = AddButton(dialog.body, "MoreKeys", "More keys", "advert", kPlum, {280, kMedium.y})
                                   .OnClick(scene.home, &HomeManager::_GetMoreCoin);
 }

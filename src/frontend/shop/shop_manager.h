@@ -58,6 +58,8 @@ class ShopManager : public Component {
   void BuyWithCoin() { OpenConfirmation(kIronKeys); }
   void BuyWithDiamond() { OpenConfirmation(kGoldKeys); }
   void _ConfirmBuy();
+  // The notice for a cart or a crate that the keys do not pay for.
+  void ShowNotEnough();
   void _CancelConfirm();
   void _CancelNotEnough();
   void RemoveAItem(int idItemType);
@@ -76,7 +78,8 @@ class ShopManager : public Component {
   Ref<Object> buyPanel;
   Ref<Object> confirmPanel;
   Ref<Object> notEnoughPanel;
-  Ref<Object> moreKeysButton;  // on it, shown when the home screen offers adverts for keys
+  Ref<Text> notEnoughMessage;  // on it, and the next
+  Ref<Object> moreKeysButton;  // shown while adverts for keys are offered
   Ref<Object> hidePanel;       // keeps pointers from the shop during a purchase
   Ref<Object> classesPanel;
   Ref<Object> notBuyYetPanel;

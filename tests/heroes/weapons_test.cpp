@@ -408,6 +408,46 @@ TEST_F(Weapons, TheBeamHealsATeammateForAllToSeeAndLetsGoOfACorpse) {
   EXPECT_FALSE(beam.object->IsShown());
 }
 
+TEST_F(Weapons, TheBeamLocksOnTheFirstRegisteredTeammateInItsConeAndHoldsItFurtherOut) {
+  Fight({{kMedic, kRedTeam}, {kHeavy, kBlueTeam}, {kHeavy, kRedTeam}, {kHeavy, kRedTeam}});
+  Controller().SwitchWeapon(0);
+  game.Run(0.5f);
+  std::vector<int> friends;  // in the order in which they registered on the Medic's client
+  for (const Ref<Character>& hero : MatchProperties::instance->characters) {
+    if (hero->team == kRedTeam && hero->playerID != kShooter) friends.push_back(hero->playerID);
+  }
+  ASSERT_EQ(friends.size(), 2);
+  const int first = friends[0], later = friends[1];
+  As(kEnemy);
+  for (const int patient : friends) Hero(patient).healthController->TouchDamage(100, kEnemy, false);
+  const Lane lane = FindOpenLane(37);
+  Place(kShooter, lane.start);
+  As(kShooter).characterController->UITouchFireDown();
+
+  constexpr int kNobody = -1;
+  const struct {
+    float first, later;  // along the lane
+    float turn;          // of the Medic away from the lane, in degrees
+    int healed;
+  } steps[] = {
+      {31, 37, 0, kNobody},  {29, 37, 0, first},    {34, 37, 0, first},  {36, 37, 0, kNobody},
+      {34, 37, 0, kNobody},  {20, 37, 35, kNobody}, {20, 37, 25, first}, {20, 37, 35, kNobody},
+      {25, 10, 35, kNobody}, {25, 10, 0, first},    {37, 10, 0, later},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(fmt::format("{} and {} along, turned {}", step.first, step.later, step.turn));
+    Place(first, lane.start + lane.direction * step.first);
+    Place(later, lane.start + lane.direction * step.later);
+    AimAt(kShooter, lane.start + Euler(0, step.turn, 0) * lane.direction * 10.f + kUp * 2.f);
+    game.Run(0.7f);
+    As(kShooter);
+    const float before[] = {HealthOf(first), HealthOf(later)};
+    game.Run(0.5f);
+    EXPECT_EQ(HealthOf(first) > before[0], step.healed == first);
+    EXPECT_EQ(HealthOf(later) > before[1], step.healed == later);
+  }
+}
+
 TEST_F(Weapons, ATeammatesHitLeavesTheCloakOn) {
   Arm(kSpy, 1);
   Controller().Ultimate();

@@ -66,7 +66,7 @@ void AddFeaturedItem(const HomeScene& scene) {
   const Node words = AddColumn(plate, "Words", 2, Anchor::kLeft).Grow();
   AddLabel(words, "Hint", "In the shop", 19).Tint(kSoftInk);
   shop.hotItemName = AddHeading(words, "Name", "", 28).Size(200, 36).Align(Anchor::kLeft);
-  plate.OnClick(shop, &ShopManager::_OpenShop);
+  plate.OnClick(shop, &ShopManager::_OpenHotItem);
 }
 
 }  // namespace windup

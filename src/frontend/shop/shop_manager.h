@@ -27,6 +27,8 @@ class ShopManager : public Component {
   // Opening, closing and the class on show
 
   void _OpenShop();
+  // Opens it on the item featured on the main screen, tried on the hero.
+  void _OpenHotItem();
   void _CloseShop();
   void Show(HeroShop& heroShop);
   void UpdateShopContent(const std::string& hero);
@@ -102,6 +104,7 @@ class ShopManager : public Component {
   Ref<Object> coinBtn;
   Ref<Image> hotItemImage;
   Ref<Text> hotItemName;
+  std::string hotItemID;
 
  private:
   void ShowSavedOutfit(const HeroShop& hero);

@@ -17,6 +17,8 @@ constexpr glm::ivec2 kSmallFrame{480, 270};
 constexpr glm::ivec2 kScreenShapes[] = {{960, 720}, {1280, 720}, {1680, 720}};  // 4:3, 16:9 and 21:9
 
 struct HeroShots : MatchTest {
+  explicit HeroShots(Playground::Settings settings = {}) : MatchTest(std::move(settings)) {}
+
   // From a camera of its own, and without the display.
   static Camera& WatchFrom(Vec3 eye, Vec3 focus) {
     Display().object->SetActive(false);
@@ -40,6 +42,43 @@ struct HeroShots : MatchTest {
     }
     return covered;
   }
+
+  // The arms and weapon in view, at rest, draw nothing where the ammunition is shown, from 4:3 to 21:9.
+  void ExpectWeaponsClearOfTheAmmunition(const std::string& sheets) {
+    std::vector<Playground::Seat> seats;
+    for (int id = 0; id < kHeroCount; ++id) seats.emplace_back(static_cast<HeroId>(id));
+    Fight(seats);
+    const Lane lane = FindOpenLane(20);
+    std::vector<ContactSheet> frames;
+    for (const glm::ivec2 size : kScreenShapes) frames.emplace_back(6, size / 3);
+    for (int id = 0; id < kHeroCount; ++id) {
+      const Character& hero = As(id);
+      Place(id, lane.start);
+      AimAt(id, lane.start + lane.direction * 20.f + kUp * 1.8f);
+      for (int weapon = 0; weapon < kWeaponCount; ++weapon) {
+        hero.characterController->SwitchWeapon(weapon);
+        game.Run(1);
+        Object& inView = *hero.characterController->FPSVisuals[weapon];
+        for (int shape = 0; shape < std::ssize(kScreenShapes); ++shape) {
+          const glm::ivec2 size = kScreenShapes[shape];
+          Display().object->SetActive(true);
+          frames[shape].Add(game[id].runtime);
+          Display().object->SetActive(false);
+          EXPECT_EQ(WeaponPixelsOnTheAmmunition(game[id].runtime, inView, size), 0)
+              << hero.heroName << " " << weapon << " at " << size.x << "x" << size.y;
+        }
+      }
+      Display().object->SetActive(true);
+      Place(id, lane.start - lane.direction * 6.f);
+    }
+    for (int shape = 0; shape < std::ssize(kScreenShapes); ++shape) {
+      frames[shape].Save(fmt::format("{}_{}x{}", sheets, kScreenShapes[shape].x, kScreenShapes[shape].y));
+    }
+  }
+};
+
+struct TouchHeroShots : HeroShots {
+  TouchHeroShots() : HeroShots({.touchScreen = true}) {}
 };
 
 TEST_F(HeroShots, TheNineSideBySideDifferByTeam) {
@@ -94,37 +133,12 @@ TEST_F(HeroShots, EveryWeaponIsInViewAndLeavesTheCrosshairFree) {
   sheet.Save("heroes_first_person");
 }
 
-// The arms and weapon in view, at rest, draw nothing where the ammunition is shown, from 4:3 to 21:9.
 TEST_F(HeroShots, EveryWeaponKeepsClearOfTheAmmunitionOnEveryShapeOfScreen) {
-  std::vector<Playground::Seat> seats;
-  for (int id = 0; id < kHeroCount; ++id) seats.emplace_back(static_cast<HeroId>(id));
-  Fight(seats);
-  const Lane lane = FindOpenLane(20);
-  std::vector<ContactSheet> sheets;
-  for (const glm::ivec2 size : kScreenShapes) sheets.emplace_back(6, size / 3);
-  for (int id = 0; id < kHeroCount; ++id) {
-    const Character& hero = As(id);
-    Place(id, lane.start);
-    AimAt(id, lane.start + lane.direction * 20.f + kUp * 1.8f);
-    for (int weapon = 0; weapon < kWeaponCount; ++weapon) {
-      hero.characterController->SwitchWeapon(weapon);
-      game.Run(1);
-      Object& inView = *hero.characterController->FPSVisuals[weapon];
-      for (int shape = 0; shape < std::ssize(kScreenShapes); ++shape) {
-        const glm::ivec2 size = kScreenShapes[shape];
-        Display().object->SetActive(true);
-        sheets[shape].Add(game[id].runtime);
-        Display().object->SetActive(false);
-        EXPECT_EQ(WeaponPixelsOnTheAmmunition(game[id].runtime, inView, size), 0)
-            << hero.heroName << " " << weapon << " at " << size.x << "x" << size.y;
-      }
-    }
-    Display().object->SetActive(true);
-    Place(id, lane.start - lane.direction * 6.f);
-  }
-  for (int shape = 0; shape < std::ssize(kScreenShapes); ++shape) {
-    sheets[shape].Save(fmt::format("heroes_first_person_{}x{}", kScreenShapes[shape].x, kScreenShapes[shape].y));
-  }
+  ExpectWeaponsClearOfTheAmmunition("heroes_first_person");
+}
+
+TEST_F(TouchHeroShots, EveryWeaponKeepsClearOfTheAmmunitionOnEveryShapeOfScreen) {
+  ExpectWeaponsClearOfTheAmmunition("heroes_first_person_touch");
 }
 
 TEST_F(HeroShots, TheScoutRunsThroughBlockTown) {

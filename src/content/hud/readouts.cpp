@@ -65,7 +65,7 @@ void AddHealth(const Hud& hud, Node parent) {
 void AddAmmo(const Hud& hud, Node parent) {
   const Node plate = AddImage(parent, "Ammo", kTintable).Size(176, 58).Hidden();
   // Under the crosshair, where no weapon in view reaches on any shape of screen.
-  hud.display.isMobile ? plate.At(Anchor::kBottom, {128, 94}) : plate.At(Anchor::kBottom, {0, kReadoutsFromBottom});
+  hud.display.isMobile ? plate.At(Anchor::kBottom, {40, 94}) : plate.At(Anchor::kBottom, {0, kReadoutsFromBottom});
   AmmoCouter& ammo = plate->Add<AmmoCouter>();
   hud.display.ammoCouter = ammo;
   ammo.bgr = plate;

@@ -56,7 +56,7 @@ TEST_P(Openings, MeetAfterAWalkAndLeaveBothTeamsStanding) {
   for (int team = 0; team < kTeamCount; ++team) EXPECT_LE(Median(earlyDeaths[team]), kMostEarlyDeaths) << team;
 }
 
-INSTANTIATE_TEST_SUITE_P(, Openings, testing::Values(0));
+INSTANTIATE_TEST_SUITE_P(, Openings, testing::Values(0, 1));
 
 }  // namespace
 }  // namespace windup::test

@@ -7,11 +7,16 @@ set(WINDUP_COMMON_HEADERS
     <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <nlohmann/json.hpp>)
 target_precompile_headers(windup_precompiled PRIVATE ${WINDUP_COMMON_HEADERS})
 
-# The sources below the given folders, except a program's main.cpp.
+# The sources below the given folders, except a program's main.cpp and the other platform's own folder.
 function(windup_sources result)
   list(TRANSFORM ARGN APPEND /*.cpp)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(EMSCRIPTEN)
+    list(FILTER sources EXCLUDE REGEX "/platform/desktop/")
+  else()
+    list(FILTER sources EXCLUDE REGEX "/platform/web/")
+  endif()
   set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "platform/host.h"
 #include "platform/input/window_input.h"
 #include "platform/render/gl/frame_fence.h"
 #include "platform/render/graphics_error.h"
@@ -92,19 +93,16 @@ Window::Window(const std::string& title, std::optional<glm::ivec2> size)
 
 Window::~Window() = default;
 
-// Touch pads are touch devices too, but not direct ones.
-bool Window::HasTouchScreen() const {
-  for (int i = 0; i < SDL_GetNumTouchDevices(); ++i) {
-    const SDL_TouchID device = SDL_GetTouchDevice(i);
-    if (device != SDL_MOUSE_TOUCHID && SDL_GetTouchDeviceType(device) == SDL_TOUCH_DEVICE_DIRECT) return true;
-  }
-  return false;
-}
-
 void Window::Attach(Runtime& runtime) {
   parts->runtime = &runtime;
   parts->input.emplace(parts->window.get(), runtime.Get<Input>());
   runtime.Get<Device>().onOpenUrl.Connect(parts.get(), OpenInBrowser);
+  // A hidden page gets no frames, so it is paused at once, as an app that goes to the background is.
+  host::WatchPage([this](bool shown) {
+    SDL_Event event{.type = static_cast<Uint32>(shown ? SDL_APP_DIDENTERFOREGROUND : SDL_APP_WILLENTERBACKGROUND)};
+    SDL_PushEvent(&event);
+    PumpEvents();
+  });
 }
 
 // A minimised window on a desktop plays on, unseen, so that its player is not dropped from a match.

@@ -5,6 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/host.h"
 #include "platform/world/log.h"
 #include "protocol/atomic_file.h"
 
@@ -81,6 +82,8 @@ void Preferences::Save() {
   const std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
   if (const std::error_code error = WriteAtomically(file, text)) {
     Log::Error("Cannot save the preferences to {}: {}", file.string(), error.message());
+  } else {
+    host::KeepWrittenFiles();
   }
 }
 

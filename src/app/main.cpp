@@ -10,8 +10,9 @@
 #include "app/main_loop.h"
 #include "app/options.h"
 #include "platform/assets/assets.h"
-#include "platform/host.h"
+#include "platform/backend/curl_http_transport.h"
 #include "platform/storage/temp_folder.h"
+#include "protocol/relay/enet_transport.h"
 
 namespace {
 
@@ -24,22 +25,20 @@ void RequireBundles() {
   }
 }
 
-ClientSetup SetupFor(const Options& options, const protocol::ServerAddress& server) {
+ClientSetup SetupFor(const Options& options, const protocol::ServerAddress& server, const Window& window) {
   const std::filesystem::path profile = options.ProfileFolder();
   return {.runtime = {.seed = options.seed.value_or(std::random_device()()),
                       .printFrom = options.developer ? Log::Level::Info : Log::Level::Error},
           .dataFolder = profile,
-          .keyRing = host::OpenKeyRing(profile),
-          .backend = host::BackendTransport(server),
-          .relay = host::RelayDialer(server),
+          .keyRing = KeyRing::OfDesktop(profile),
+          .backend = std::make_unique<CurlHttpTransport>(server),
+          .relay = std::make_shared<protocol::EnetDialer>(),
           .speakers = Speakers::Open(),
-          .touchScreen = options.touch || host::HasTouchScreen(),
+          .touchScreen = options.touch || window.HasTouchScreen(),
           .developerKeys = options.developer};
 }
 
-// A page plays on the server that served it.
-void Play(Options options) {
-  if (!options.server) options.server = host::PageServer();
+void Play(const Options& options) {
   RequireBundles();
   Window window("Windup", options.size);
   std::filesystem::create_directories(options.ProfileFolder());
@@ -55,7 +54,7 @@ void Play(Options options) {
   const protocol::ServerAddress server = ownServer ? ownServer->Address() : *options.server;
 
   const SystemClock clock;
-  Client client(clock, SetupFor(options, server));
+  Client client(clock, SetupFor(options, server, window));
   if (options.developer) client.runtime.Install<DeveloperConsole>(STDIN_FILENO);
   client.Start(options.match ? std::optional(QuickMatch::Plan{*options.match, options.hero}) : std::nullopt);
   RunMainLoop(window, client.runtime);

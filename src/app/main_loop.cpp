@@ -1,8 +1,9 @@
 #include "app/main_loop.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
-#include "platform/host.h"
 #include "platform/world/device.h"
 
 namespace windup {
@@ -34,20 +35,26 @@ class FrameMeter {
 }  // namespace
 
 void RunMainLoop(Window& window, Runtime& runtime) {
+  const Runtime::Scope scope(runtime);
+  const Device& device = Current<Device>();
+  const Clock& clock = runtime.clock;
   window.Attach(runtime);
+
   FrameMeter meter;
-  double lastFrame = runtime.clock.Seconds();
-  host::RunFrames([&] {
-    const Runtime::Scope scope(runtime);
-    const Device& device = Current<Device>();
-    const double now = runtime.clock.Seconds();
+  double lastFrame = clock.Seconds();
+  double due = lastFrame;
+  while (!device.quitRequested) {
+    const double now = clock.Seconds();
     const double elapsed = now - std::exchange(lastFrame, now);
     window.PumpEvents();
     runtime.Step(static_cast<float>(elapsed));
     const FrameStats stats = window.Present();
     if (device.developerKeys) meter.Count(elapsed, stats);
-    return host::FrameOutcome{!device.quitRequested, std::max(device.targetFrameRate, kLowestFrameRate)};
-  });
+
+    // A late frame is not made up for.
+    due = std::max(due + 1.0 / std::max(device.targetFrameRate, kLowestFrameRate), clock.Seconds());
+    std::this_thread::sleep_for(std::chrono::duration<double>(due - clock.Seconds()));
+  }
 }
 
 }  // namespace windup

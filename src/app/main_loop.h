@@ -4,8 +4,7 @@
 
 namespace windup {
 
-// Steps and shows a runtime, no faster than its device's target frame rate, until it is asked to quit. In a browser
-// it does not return: the page runs the frames from then on.
+// Steps and shows a runtime, no faster than its device's target frame rate, until it is asked to quit.
 void RunMainLoop(Window& window, Runtime& runtime);
 
 }  // namespace windup

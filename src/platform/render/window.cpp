@@ -4,12 +4,12 @@
 
 #include <set>
 
-#include "platform/host.h"
 #include "platform/input/window_input.h"
 #include "platform/render/gl/frame_fence.h"
 #include "platform/render/graphics_error.h"
 #include "platform/ui/screen.h"
 #include "platform/world/device.h"
+#include "platform/world/page.h"
 
 namespace windup {
 namespace {
@@ -98,7 +98,7 @@ void Window::Attach(Runtime& runtime) {
   parts->input.emplace(parts->window.get(), runtime.Get<Input>());
   runtime.Get<Device>().onOpenUrl.Connect(parts.get(), OpenInBrowser);
   // A hidden page gets no frames, so it is paused at once, as an app that goes to the background is.
-  host::WatchPage([this](bool shown) {
+  page::WatchVisibility([this](bool shown) {
     SDL_Event event{.type = static_cast<Uint32>(shown ? SDL_APP_DIDENTERFOREGROUND : SDL_APP_WILLENTERBACKGROUND)};
     SDL_PushEvent(&event);
     PumpEvents();

@@ -15,8 +15,10 @@ class Window {
   Window(const std::string& title, std::optional<glm::ivec2> size);
   ~Window();
 
-  // From now on the runtime gets the window's input, is paused while the app is in the background or its page hidden,
-  // and is asked to quit when the window is closed. It must outlive the calls below.
+  bool HasTouchScreen() const;
+
+  // From now on the runtime gets the window's input, is paused while the app is in the background, and is asked to
+  // quit when the window is closed. It must outlive the calls below.
   void Attach(Runtime& runtime);
   void PumpEvents();
   // Carries out what the runtime asks of its `Device`, and shows its frame unless the window cannot be seen.

@@ -27,9 +27,9 @@ bool HasSessionBus() {
 
 }  // namespace
 
-std::unique_ptr<KeyRing> DesktopKeyRing::Open(const std::filesystem::path& dataFolder) {
+std::unique_ptr<KeyRing> KeyRing::OfDesktop(const std::filesystem::path& dataFolder) {
   if (!HasSessionBus()) return nullptr;
-  return std::unique_ptr<KeyRing>(new DesktopKeyRing(std::filesystem::absolute(dataFolder).lexically_normal()));
+  return std::make_unique<DesktopKeyRing>(std::filesystem::absolute(dataFolder).lexically_normal());
 }
 
 std::optional<std::string> DesktopKeyRing::Get(const std::string& name) {

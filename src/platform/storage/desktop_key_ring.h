@@ -1,8 +1,6 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,8 +11,8 @@ namespace windup {
 // The desktop's key store. One that is locked or hung is waited for briefly, once, and then left alone for the run.
 class DesktopKeyRing final : public KeyRing {
  public:
-  // Null where there is no desktop session. Each data folder has its own secrets.
-  static std::unique_ptr<KeyRing> Open(const std::filesystem::path& dataFolder);
+  // Of the data folder whose secrets these are, as an absolute path.
+  explicit DesktopKeyRing(std::string folder) : folder(std::move(folder)) {}
 
   std::optional<std::string> Get(const std::string& name) override;
   bool Set(const std::string& name, const std::string& secret) override;
@@ -22,7 +20,6 @@ class DesktopKeyRing final : public KeyRing {
  private:
   using Answer = std::optional<std::string>;
 
-  explicit DesktopKeyRing(std::string folder) : folder(std::move(folder)) {}
   Answer Ask(std::function<Answer()> question);
 
   std::string folder;

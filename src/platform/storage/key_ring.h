@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -8,6 +10,9 @@ namespace windup {
 // A store of secrets outside the data folder's files: the desktop's key store, or the browser's.
 class KeyRing {
  public:
+  // Null where there is no desktop session. Each data folder has its own secrets.
+  static std::unique_ptr<KeyRing> OfDesktop(const std::filesystem::path& dataFolder);
+
   virtual ~KeyRing() = default;
 
   virtual std::optional<std::string> Get(const std::string& name) = 0;

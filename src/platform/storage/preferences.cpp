@@ -5,8 +5,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "platform/host.h"
 #include "platform/world/log.h"
+#include "platform/world/page.h"
 #include "protocol/atomic_file.h"
 
 namespace windup {
@@ -83,7 +83,7 @@ void Preferences::Save() {
   if (const std::error_code error = WriteAtomically(file, text)) {
     Log::Error("Cannot save the preferences to {}: {}", file.string(), error.message());
   } else {
-    host::KeepWrittenFiles();
+    page::KeepWrittenFiles();
   }
 }
 

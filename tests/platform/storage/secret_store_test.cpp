@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 
-#include "platform/storage/desktop_key_ring.h"
 #include "protocol/atomic_file.h"
 #include "support/folders.h"
 
@@ -47,7 +46,7 @@ TEST(SecretStoreTest, TheDesktopsKeyStoreTakesOverFromTheFileAndKeepsEachFolderA
   if (!std::getenv("WINDUP_TEST_KEY_STORE")) GTEST_SKIP() << "no key store to test with";
   const TempFolder folder;
   SecretStore(folder.Path()).Set("PASS", "from-the-file");
-  const auto ofDesktop = [&](const fs::path& data) { return SecretStore(data, DesktopKeyRing::Open(data)); };
+  const auto ofDesktop = [&](const fs::path& data) { return SecretStore(data, KeyRing::OfDesktop(data)); };
   EXPECT_EQ(ofDesktop(folder.Path()).Get("PASS"), "from-the-file");
 
   ofDesktop(folder.Path()).Set("PASS", "in-the-store");
@@ -59,8 +58,8 @@ TEST(SecretStoreTest, TheDesktopsKeyStoreTakesOverFromTheFileAndKeepsEachFolderA
 // Exits with 0 if a secret can be kept and read back although the session bus at `address` is of no use.
 void KeepASecretBesideBus(const fs::path& folder, const std::string& address) {
   setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
-  SecretStore(folder, DesktopKeyRing::Open(folder)).Set("PASS", "kept");
-  _exit(SecretStore(folder, DesktopKeyRing::Open(folder)).Get("PASS") == "kept" ? 0 : 1);
+  SecretStore(folder, KeyRing::OfDesktop(folder)).Set("PASS", "kept");
+  _exit(SecretStore(folder, KeyRing::OfDesktop(folder)).Get("PASS") == "kept" ? 0 : 1);
 }
 
 TEST(SecretStoreDeathTest, AKeyStoreThatIsMissingOrHungGivesWayToTheFile) {

@@ -84,7 +84,8 @@ void FetchHttpTransport::Send(const protocol::HttpRequest& request) {
     attributes.requestDataSize = request.body.size();
   }
   attributes.requestHeaders = headers.Terminated();
-  attributes.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+  // Straight to the network: without "replace" a fetch looks for an answer cached in IndexedDB first.
+  attributes.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY | EMSCRIPTEN_FETCH_REPLACE;
   attributes.timeoutMSecs = kGiveUpAfterMs;
   attributes.onsuccess = Request::Ended;
   attributes.onerror = Request::Ended;

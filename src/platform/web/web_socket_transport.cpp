@@ -4,7 +4,7 @@
 #include <emscripten/websocket.h>
 
 #include "platform/world/log.h"
-#include "protocol/relay/web_socket_frames.h"
+#include "protocol/relay/web_relay.h"
 
 namespace windup {
 namespace {
@@ -14,6 +14,16 @@ using Kind = protocol::TransportEvent::Kind;
 
 constexpr double kMillisecondsPerSecond = 1000;
 constexpr unsigned long long kMaxWaitingBytes = 256 << 10;  // as the desktop's transport allows
+
+// An estimate of what a message of `size` bytes costs on the wire: IPv4, TCP with its timestamps, TLS's record, and
+// the frame's head, which a client masks.
+std::uint64_t WireBytes(std::size_t size, bool secure, bool masked) {
+  constexpr std::size_t kIpAndTcp = 20 + 32;
+  constexpr std::size_t kTlsRecord = 22;
+  constexpr std::size_t kLongestShortFrame = 125;
+  const std::size_t frame = (size <= kLongestShortFrame ? 2 : 4) + (masked ? 4 : 0);
+  return size + kIpAndTcp + (secure ? kTlsRecord : 0) + frame;
+}
 
 }  // namespace
 
@@ -41,9 +51,9 @@ struct WebSocketTransport::Callbacks {
   }
 };
 
-WebSocketTransport::WebSocketTransport(const std::optional<std::string>& url,
+WebSocketTransport::WebSocketTransport(const std::optional<std::string>& url, bool secure,
                                        std::shared_ptr<protocol::Traffic> traffic)
-    : dialledAt(emscripten_get_now()), traffic(std::move(traffic)) {
+    : secure(secure), dialledAt(emscripten_get_now()), traffic(std::move(traffic)) {
   if (url && emscripten_websocket_is_supported()) {
     EmscriptenWebSocketCreateAttributes attributes;
     emscripten_websocket_init_create_attributes(&attributes);
@@ -82,7 +92,7 @@ void WebSocketTransport::Send(protocol::PeerId peer, protocol::ByteSpan packet) 
   // The browser copies the bytes before it returns.
   emscripten_websocket_send_binary(socket, const_cast<std::uint8_t*>(packet.data()),
                                    static_cast<std::uint32_t>(packet.size()));
-  traffic->sent += protocol::WebSocketWireBytes(packet.size(), true);
+  traffic->sent += WireBytes(packet.size(), secure, true);
 }
 
 void WebSocketTransport::Disconnect(protocol::PeerId peer, DisconnectReason reason) {
@@ -100,7 +110,7 @@ void WebSocketTransport::Opened() {
 
 void WebSocketTransport::Received(const std::uint8_t* data, std::size_t size, bool isText) {
   if (state != State::Open) return;
-  traffic->received += protocol::WebSocketWireBytes(size, false);
+  traffic->received += WireBytes(size, secure, false);
   if (isText || size > protocol::kMaxPacketBytes) {
     Log::Info("The relay sent a {} message of {} bytes, which is dropped", isText ? "text" : "binary", size);
     return;

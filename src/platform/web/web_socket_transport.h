@@ -14,7 +14,7 @@ namespace windup {
 class WebSocketTransport final : public protocol::Transport {
  public:
   // Without a URL the address was not understood, and the first event says that it is unreachable.
-  WebSocketTransport(const std::optional<std::string>& url, std::shared_ptr<protocol::Traffic> traffic);
+  WebSocketTransport(const std::optional<std::string>& url, bool secure, std::shared_ptr<protocol::Traffic> traffic);
   ~WebSocketTransport() override;
 
   std::vector<protocol::TransportEvent> Poll(double patience) override;
@@ -37,6 +37,7 @@ class WebSocketTransport final : public protocol::Transport {
   void Close(protocol::DisconnectReason reason);
 
   int socket = 0;  // none while not positive
+  bool secure;
   State state = State::Dialling;
   double dialledAt;  // milliseconds
   double roundTrip = 0;

@@ -64,8 +64,11 @@ mergeInto(LibraryManager.library, {
             'align-items:center;justify-content:center;gap:28px;background:#3d4a58;color:#f6e8c8;' +
             'font:bold 22px/1.3 system-ui,sans-serif;text-align:center;padding:24px;touch-action:none';
         var phone = document.createElement('div');
-        phone.style.cssText = 'width:44px;height:76px;border:5px solid #e8b73a;border-radius:10px;' +
-            'transform:rotate(-90deg)';
+        phone.style.cssText = 'width:44px;height:76px;border:5px solid #e8b73a;border-radius:10px';
+        if (phone.animate) {
+          var turn = [{transform: 'rotate(0deg)'}, {transform: 'rotate(-90deg)'}];
+          phone.animate(turn, {duration: 1400, easing: 'ease-in-out', iterations: Infinity, direction: 'alternate'});
+        }
         var words = document.createElement('div');
         words.textContent = WindupPage.kTurnText;
         notice.appendChild(phone);

@@ -74,7 +74,7 @@ struct Window::Parts : Referable {
   Surface CurrentSurface() const {
     glm::ivec2 size;
     SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);
-    return {glm::max(size, 1)};
+    return {glm::max(page::CanvasPixels().value_or(size), 1)};
   }
 
   Video video;

@@ -30,7 +30,8 @@ class DeveloperConsoleTest : public HomeTest {
 
 TEST_F(DeveloperConsoleTest, RefusesWhatItCannotDoAndThenDoesWhatItCan) {
   const std::pair<std::string, std::string> refusals[] = {
-      {"fly to the moon", "'fly' is no command; the commands are tap, type, read and key"},
+      {"fly to the moon", "'fly' is no command; the commands are tap, type, read, key and where"},
+      {"where Nowhere", "cannot find 'Nowhere': it is missing or hidden"},
       {"tap Nowhere", "cannot tap 'Nowhere': it is missing or hidden"},
       {"type Friends Hello", "'Friends' is no field"},
       {"type", "type takes a field and a text"},
@@ -56,6 +57,23 @@ TEST_F(DeveloperConsoleTest, TypesAndPressesKeysUpToTheEndOfItsInput) {
   EXPECT_TRUE(Answered("typed into CreateRoom/RoomName"));
   EXPECT_TRUE(Answered("pressed enter"));
   EXPECT_EQ(ann.hands.Read("PlayerCount"), "1/5");
+}
+
+TEST_F(DeveloperConsoleTest, SaysWhereAControlIsSoThatAScriptsOwnTapThereHitsIt) {
+  Write("where Friends\n");
+  game.Run(1);
+  Vec2 point{-1};
+  for (const Log::Line& line : ann.runtime.log.RecentLines()) {
+    std::sscanf(line.text.c_str(), "console: Friends is at %f %f", &point.x, &point.y);
+  }
+  ASSERT_GE(point.x, 0) << "no answer";
+  EXPECT_FALSE(ann.hands.CanPress("NewRoom"));
+
+  for (const std::vector<InputEvent>& frame : TapAt({point.x, 1 - point.y})) {
+    for (const InputEvent& event : frame) ann.runtime.Get<Input>().Push(event);
+    game.Run(1);
+  }
+  EXPECT_TRUE(ann.hands.CanPress("NewRoom"));
 }
 
 }  // namespace

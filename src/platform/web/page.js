@@ -1,5 +1,5 @@
 // The page around the game's canvas: its size at the device's pixel ratio, the full screen on the first touch, a request
-// to turn a phone held upright, and sound once the browser allows it.
+// to turn a phone held upright, sound once the browser allows it, and the developer console's input.
 mergeInto(LibraryManager.library, {
   $WindupPage__deps: ['$AL'],
   $WindupPage__postset: 'addOnPreRun(WindupPage.start);',
@@ -11,8 +11,18 @@ mergeInto(LibraryManager.library, {
     gestures: ['pointerup', 'touchend', 'click', 'keydown'],
     askedForFullScreen: false,
     turnNotice: null,
+    consoleBytes: [],
 
     start: function() {
+      // Under --developer the game reads its console from standard input, where a script's `windupConsole(line)` goes.
+      Module['stdin'] = function() {
+        return WindupPage.consoleBytes.shift();
+      };
+      window['windupConsole'] = function(line) {
+        new TextEncoder().encode(line + '\n').forEach(function(byte) {
+          WindupPage.consoleBytes.push(byte);
+        });
+      };
       WindupPage.gestures.forEach(function(type) {
         document.addEventListener(type, WindupPage.onGesture, true);
       });

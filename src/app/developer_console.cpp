@@ -10,6 +10,7 @@
 
 #include "platform/input/input.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/screen.h"
 #include "platform/world/runtime.h"
 
 namespace windup {
@@ -112,7 +113,7 @@ void DeveloperConsole::Read(std::string_view path) {
 void DeveloperConsole::Locate(std::string_view control) {
   const Reached reached = Reach(control);
   if (!reached.control) return Log::Info("console: cannot find '{}': it {}", control, reached.trouble);
-  const Vec2 centre = CentreOf(*reached.control);
+  const Vec2 centre = CentreOf(*reached.control) / Current<Screen>().Size();
   Log::Info("console: {} is at {:.4f} {:.4f}", control, centre.x, 1 - centre.y);
 }
 

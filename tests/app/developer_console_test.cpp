@@ -69,9 +69,10 @@ TEST_F(DeveloperConsoleTest, SaysWhereAControlIsSoThatAScriptsOwnTapThereHitsIt)
   ASSERT_GE(point.x, 0) << "no answer";
   EXPECT_FALSE(ann.hands.CanPress("NewRoom"));
 
-  for (const std::vector<InputEvent>& frame : TapAt({point.x, 1 - point.y})) {
-    for (const InputEvent& event : frame) ann.runtime.Get<Input>().Push(event);
-    game.Run(1);
+  // A finger of its own, where the window's top left is (0, 0) and its bottom right (1, 1).
+  for (const auto phase : {PointerEvent::Phase::Down, PointerEvent::Phase::Up}) {
+    ann.runtime.Get<Input>().Push(PointerEvent{0, phase, {point.x, 1 - point.y}});
+    game.Run(0.1f);
   }
   EXPECT_TRUE(ann.hands.CanPress("NewRoom"));
 }

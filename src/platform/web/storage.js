@@ -26,6 +26,10 @@ mergeInto(LibraryManager.library, {
         WindupStorage.kept = !error;
         removeRunDependency('windup-storage');
       });
+      // A page that is left or reloaded just after a save still keeps it.
+      window.addEventListener('pagehide', function() {
+        if (WindupStorage.kept) WindupStorage.persist();
+      });
     },
 
     persist: function() {

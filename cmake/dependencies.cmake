@@ -1,3 +1,8 @@
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/web/dependencies.cmake)
+  return()
+endif()
+
 find_package(PkgConfig REQUIRED)
 
 # Makes the target dep::NAME of pkg-config modules.
@@ -25,6 +30,7 @@ windup_pkg_dependency(gltf tinygltf)
 windup_pkg_dependency(gtest gmock_main gmock)
 windup_pkg_dependency(httplib cpp-httplib openssl)
 windup_pkg_dependency(openal openal)
+windup_pkg_dependency(openssl openssl)
 windup_pkg_dependency(sdl sdl2 SDL2_image)
 windup_pkg_dependency(secret libsecret-1)
 windup_pkg_dependency(sodium libsodium)
@@ -32,5 +38,12 @@ windup_pkg_dependency(spdlog spdlog)
 windup_pkg_dependency(sql sqlite3 libpq)
 windup_pkg_dependency(vorbis vorbisfile vorbisenc vorbis ogg)
 windup_pkg_dependency(zip libzip)
+windup_pkg_dependency(zlib zlib)
 windup_plain_dependency(recast Recast Detour DetourCrowd)
 windup_plain_dependency(soci soci_core soci_sqlite3 soci_postgresql)
+
+# Boost's headers alone: its networking and WebSocket libraries, over OpenSSL.
+find_package(Boost 1.74 REQUIRED)
+add_library(dep::beast INTERFACE IMPORTED GLOBAL)
+target_link_libraries(dep::beast INTERFACE Boost::headers dep::openssl)
+target_compile_definitions(dep::beast INTERFACE BOOST_ASIO_NO_DEPRECATED BOOST_BEAST_USE_STD_STRING_VIEW)

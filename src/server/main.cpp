@@ -14,6 +14,13 @@ namespace {
 using namespace windup;
 using server::HostSettings;
 
+// The web build's folder beside this program, if there is one.
+std::filesystem::path DefaultWebFolder() {
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "web";
+  return !error && std::filesystem::is_directory(folder) ? folder : std::filesystem::path();
+}
+
 std::filesystem::path DefaultDataFolder() {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
     return std::filesystem::path(data) / "windup-server";
@@ -61,6 +68,7 @@ void AddHostingOptions(CLI::App& app, HostSettings& settings) {
   certificate->needs(
       app.add_option("--key", settings.keyFile, "The certificate's private key, PEM")->needs(certificate));
   app.add_option("--workers", settings.httpWorkers, "Connections served at once")->check(CLI::Range(2, 1024));
+  app.add_option("--web", settings.webFolder, "The game for browsers, served by the backend; '' for none");
 }
 
 void AddAccountOptions(CLI::App& app, server::BackendSettings& backend) {
@@ -86,6 +94,7 @@ void ServeUntilStopped(const HostSettings& settings) {
   spdlog::info("Data folder: {}", settings.dataFolder.string());
   if (settings.runRelay) spdlog::info("Relay on UDP port {}", host.RelayPort());
   if (host.Address()) fmt::print("Players join with:\n./play --server {}\n", host.Address()->ToString());
+  if (host.ServesBrowsers()) fmt::print("or in a browser at {}/\n", host.Address()->Origin());
   std::fflush(stdout);
 
   int received = 0;
@@ -96,7 +105,7 @@ void ServeUntilStopped(const HostSettings& settings) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  HostSettings settings{.dataFolder = DefaultDataFolder()};
+  HostSettings settings{.dataFolder = DefaultDataFolder(), .webFolder = DefaultWebFolder()};
   CLI::App app("Hosts Windup's accounts and rooms.");
   app.option_defaults()->always_capture_default();
   AddHostingOptions(app, settings);

@@ -1,3 +1,8 @@
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/web/dependencies.cmake)
+  return()
+endif()
+
 find_package(PkgConfig REQUIRED)
 
 # Makes the target dep::NAME of pkg-config modules.

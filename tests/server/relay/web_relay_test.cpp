@@ -17,36 +17,19 @@
 #include "server/relay/relay.h"
 #include "server/relay/web/web_relay_listener.h"
 #include "support/web_relay_dialer.h"
+#include "support/websocket_frames.h"
 
 namespace windup::server {
 namespace {
 
 using namespace protocol;
+using test::ClientFrame;
+using test::kRelayUpgrade;
 using testing::HasSubstr;
 using testing::StartsWith;
 
 constexpr int kSceneView = MakeViewId(kRoomActor, 1);
 constexpr double kShortTime = 0.3;  // seconds for a handshake, and for a message to arrive whole
-constexpr char kUpgrade[] =
-    "GET /relay HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-    "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
-
-// One WebSocket frame as a client sends it: masked, unless asked otherwise.
-std::string Frame(int opcode, std::string_view payload, bool last = true, bool masked = true) {
-  std::string frame{static_cast<char>((last ? 0x80 : 0) | opcode)};
-  const char mask = masked ? '\x80' : 0;
-  if (payload.size() < 126) {
-    frame += static_cast<char>(mask | payload.size());
-  } else {
-    frame += {static_cast<char>(mask | 126), static_cast<char>(payload.size() >> 8), static_cast<char>(payload.size())};
-  }
-  const std::string key = "\x01\x02\x03\x04";
-  if (masked) frame += key;
-  for (std::size_t i = 0; i < payload.size(); ++i)
-    frame += masked ? static_cast<char>(payload[i] ^ key[i % 4]) : payload[i];
-  return frame;
-}
-
 // A packet that the relay takes without a word, were it binary: it acknowledges nothing and says nothing.
 std::string NothingToSay() {
   Bytes packet;
@@ -215,14 +198,14 @@ TEST_F(WebRelayTest, JunkEndsItsOwnConnectionAndTheRoomPlaysOn) {
       {"other path", "GET /other HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n\r\n", "HTTP/1.1 404", false},
       {"endless headers", endless, "", false},
       {"half an upgrade", "GET /relay HTTP/1.1\r\n", "", false},
-      {"text", Frame(0x1, NothingToSay()), CloseFrame(CloseCodeOf(DisconnectReason::BadMessage))},
-      {"more than a packet", Frame(0x2, std::string(kMaxPacketBytes + 1, 'x')), CloseFrame(1009)},
-      {"unmasked", Frame(0x2, "abc", true, false), CloseFrame(1002)},
-      {"reserved opcode", Frame(0x3, "abc"), CloseFrame(1002)},
-      {"never finished", Frame(0x2, "the first part", false), CloseFrame(CloseCodeOf(DisconnectReason::Lost))},
+      {"text", ClientFrame(0x1, NothingToSay()), CloseFrame(CloseCodeOf(DisconnectReason::BadMessage))},
+      {"more than a packet", ClientFrame(0x2, std::string(kMaxPacketBytes + 1, 'x')), CloseFrame(1009)},
+      {"unmasked", ClientFrame(0x2, "abc", true, false), CloseFrame(1002)},
+      {"reserved opcode", ClientFrame(0x3, "abc"), CloseFrame(1002)},
+      {"never finished", ClientFrame(0x2, "the first part", false), CloseFrame(CloseCodeOf(DisconnectReason::Lost))},
   };
   for (const Junk& junk : cases) {
-    RawConnection connection(port, junk.upgraded ? kUpgrade : junk.bytes);
+    RawConnection connection(port, junk.upgraded ? kRelayUpgrade : junk.bytes);
     if (junk.upgraded) {
       StepUntil([&] { return connection.Closed() || connection.heard.find("\r\n\r\n") != std::string::npos; });
       connection.Say(junk.bytes);
@@ -245,14 +228,14 @@ TEST_F(WebRelayTest, OpenConnectionsAreBounded) {
     return connection.heard;
   };
   std::list<RawConnection> open;
-  for (int i = 0; i < 2; ++i) EXPECT_THAT(answered(open.emplace_back(port, kUpgrade)), StartsWith("HTTP/1.1 101"));
-  RawConnection refused(port, kUpgrade);
+  for (int i = 0; i < 2; ++i) EXPECT_THAT(answered(open.emplace_back(port, kRelayUpgrade)), StartsWith("HTTP/1.1 101"));
+  RawConnection refused(port, kRelayUpgrade);
   EXPECT_THAT(answered(refused), testing::IsEmpty());
   EXPECT_TRUE(refused.Closed());
 
   open.pop_front();
   StepUntil([&] { return relay->ClientCount() == 1; });
-  RawConnection later(port, kUpgrade);
+  RawConnection later(port, kRelayUpgrade);
   EXPECT_THAT(answered(later), StartsWith("HTTP/1.1 101"));
 }
 

@@ -16,6 +16,13 @@ namespace {
 using namespace windup;
 using server::HostSettings;
 
+// The web build's folder beside this program, if there is one.
+std::filesystem::path DefaultWebFolder() {
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "web";
+  return !error && std::filesystem::is_directory(folder) ? folder : std::filesystem::path();
+}
+
 std::filesystem::path DefaultDataFolder() {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
     return std::filesystem::path(data) / "windup-server";
@@ -63,6 +70,7 @@ void AddHostingOptions(CLI::App& app, HostSettings& settings) {
   certificate->needs(
       app.add_option("--key", settings.keyFile, "The certificate's private key, PEM")->needs(certificate));
   app.add_option("--workers", settings.httpWorkers, "Connections served at once")->check(CLI::Range(2, 1024));
+  app.add_option("--web", settings.webFolder, "The game for browsers, served by the backend; '' for none");
 }
 
 void AddAccountOptions(CLI::App& app, server::BackendSettings& backend) {
@@ -76,12 +84,13 @@ void AddAccountOptions(CLI::App& app, server::BackendSettings& backend) {
   app.add_flag("--allow-client-grants", backend.allowClientGrants, "Let clients add currency and set their score");
 }
 
-// The lines that players need: the command for the desktop, and the page's address for a phone, which a phone's
-// camera can also read from the QR code.
-void PrintInvitation(const protocol::ServerAddress& address, bool qrCode) {
+// The lines that players need: the command for the desktop and, where this server serves the game for browsers, the
+// page's address, which a phone's camera can also read from the QR code below it.
+void PrintInvitation(const protocol::ServerAddress& address, bool servesBrowsers, bool qrCode) {
   fmt::print("Players join with:\n./play --server {}\n", address.ToString());
+  if (!servesBrowsers) return;
   const std::string page = address.Origin() + "/";
-  fmt::print("or on a phone at {}\n", page);
+  fmt::print("or in a browser at {}\n", page);
   if (qrCode) fmt::print("{}", server::TerminalQrCode(page).Draw());
 }
 
@@ -96,7 +105,7 @@ void ServeUntilStopped(const HostSettings& settings, bool qrCode) {
   const server::Host host(settings);
   spdlog::info("Data folder: {}", settings.dataFolder.string());
   if (settings.runRelay) spdlog::info("Relay on UDP port {}", host.RelayPort());
-  if (host.Address()) PrintInvitation(*host.Address(), qrCode);
+  if (host.Address()) PrintInvitation(*host.Address(), host.ServesBrowsers(), qrCode);
   std::fflush(stdout);
 
   int received = 0;
@@ -107,7 +116,7 @@ void ServeUntilStopped(const HostSettings& settings, bool qrCode) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  HostSettings settings{.dataFolder = DefaultDataFolder()};
+  HostSettings settings{.dataFolder = DefaultDataFolder(), .webFolder = DefaultWebFolder()};
   CLI::App app("Hosts Windup's accounts and rooms.");
   app.option_defaults()->always_capture_default();
   AddHostingOptions(app, settings);

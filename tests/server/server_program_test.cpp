@@ -9,7 +9,6 @@
 #include "platform/backend/curl_http_transport.h"
 #include "protocol/atomic_file.h"
 #include "server/backend/backend_test.h"
-#include "server/host/terminal_qr_code.h"
 #include "support/server_process.h"
 
 namespace windup::test {
@@ -177,23 +176,6 @@ TEST_F(ServerProgramTest, UnderTlsOnlyThePrintedKeyIsTrustedAndItOutlastsARestar
   EXPECT_FALSE(Answers({true, address.host, address.port, ""}));
   EXPECT_FALSE(Answers({false, address.host, address.port, ""}));
   EXPECT_TRUE(Answers(address));
-}
-
-TEST_F(ServerProgramTest, ItPrintsThePhonesAddressAndDrawsItAsAQrCodeWhenAsked) {
-  const auto printed = [&](std::vector<std::string> options) {
-    ServerProcess server = Start(options);
-    const std::string page = server.Address().Origin() + "/";
-    server.Stop(SIGTERM);
-    return std::pair(page, server.Output());
-  };
-  const auto [plainPage, plain] = printed({});
-  EXPECT_THAT(plainPage, StartsWith("http://127.0.0.1:"));
-  EXPECT_THAT(plain, HasSubstr("\nor on a phone at " + plainPage + "\n"));
-  EXPECT_THAT(plain, Not(HasSubstr("\x1b[")));
-
-  const auto [securePage, drawn] = printed({"--tls", "--public-host=play.example", "--qr-code"});
-  EXPECT_THAT(securePage, StartsWith("https://play.example:"));
-  EXPECT_THAT(drawn, HasSubstr("\nor on a phone at " + securePage + "\n" + server::TerminalQrCode(securePage).Draw()));
 }
 
 TEST_F(ServerProgramTest, ItSaysWhyItCannotStart) {

@@ -1,6 +1,7 @@
 #include "server/host/host.h"
 
 #include <arpa/inet.h>
+#include <fmt/ranges.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <spdlog/spdlog.h>
@@ -12,7 +13,9 @@
 #include "protocol/atomic_file.h"
 #include "protocol/relay/enet_transport.h"
 #include "protocol/secrets.h"
+#include "server/relay/combined_transport.h"
 #include "server/relay/relay.h"
+#include "server/relay/web/web_relay_listener.h"
 
 namespace windup::server {
 namespace {
@@ -20,6 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double kRelayPatience = 0.05;  // seconds; also the longest that stopping waits for the relay
+constexpr int kPortAttempts = 8;         // at a port number that is free for both UDP and TCP
 
 void CreatePrivateFile(const fs::path& file, std::string_view content) {
   if (const std::error_code error = WriteAtomically(file, content)) throw std::system_error(error, file);
@@ -87,19 +91,33 @@ std::set<std::string> CertificateNames(const HostSettings& settings) {
 Host::Host(HostSettings given) : settings(std::move(given)) {
   if (fs::create_directories(settings.dataFolder)) fs::permissions(settings.dataFolder, fs::perms::owner_all);
   settings.backend.ticketKey = LoadTicketKey(settings.dataFolder / "ticket.key", settings.runBackend);
+  tls = ChooseTls();
   if (settings.runRelay) StartRelay();
   if (settings.runBackend) StartBackend();
 }
 
 void Host::StartRelay() {
-  protocol::EnetListener listener =
-      protocol::ListenOnUdp(settings.listen, static_cast<std::uint16_t>(settings.relayPort));
-  settings.relayPort = listener.port;
   const RelaySettings relaySettings{.log = [](std::string_view line) { spdlog::info("Relay: {}", line); }};
-  auto relay = std::make_unique<Relay>(std::move(listener.transport), clock, settings.backend.ticketKey, relaySettings);
+  auto relay = std::make_unique<Relay>(ListenForPlayers(), clock, settings.backend.ticketKey, relaySettings);
   relayThread = std::jthread([relay = std::move(relay)](const std::stop_token& stop) {
     while (!stop.stop_requested()) relay->Service(kRelayPatience);
   });
+}
+
+std::unique_ptr<protocol::Transport> Host::ListenForPlayers() {
+  for (int attempt = 1;; ++attempt) {
+    protocol::EnetListener udp = protocol::ListenOnUdp(settings.listen, static_cast<std::uint16_t>(settings.relayPort));
+    try {
+      WebRelayListener web = ListenForBrowsers({settings.listen, udp.port, tls});
+      settings.relayPort = udp.port;
+      std::vector<std::unique_ptr<protocol::Transport>> transports;
+      transports.push_back(std::move(udp.transport));
+      transports.push_back(std::move(web.transport));
+      return std::make_unique<CombinedTransport>(std::move(transports));
+    } catch (const std::runtime_error&) {
+      if (settings.relayPort != 0 || attempt == kPortAttempts) throw;
+    }
+  }
 }
 
 void Host::StartBackend() {
@@ -108,10 +126,25 @@ void Host::StartBackend() {
   if (own.relay.port == 0) own.relay.port = settings.relayPort;
   backend = std::make_unique<BackendService>(std::move(own), GameData::Load(settings.dataFolder), clock);
 
-  const std::optional<TlsIdentity> tls = ChooseTls();
-  front = std::make_unique<HttpFront>(*backend,
-                                      HttpSettings{settings.listen, settings.backendPort, tls, settings.httpWorkers});
+  site = LoadSite(own);
+  front = std::make_unique<HttpFront>(
+      *backend, HttpSettings{settings.listen, settings.backendPort, tls, settings.httpWorkers, site});
   address = {tls.has_value(), PublicHost(settings), front->Port(), tls ? tls->KeyToPin() : ""};
+}
+
+std::shared_ptr<const Site> Host::LoadSite(const BackendSettings& backend) const {
+  if (settings.webFolder.empty()) return nullptr;
+  if (!fs::is_directory(settings.webFolder)) {
+    spdlog::info("No client for browsers: {} is no folder", settings.webFolder.string());
+    return nullptr;
+  }
+  // The page reaches the backend's own relay by the name by which it reached the backend, which may be any.
+  std::vector<protocol::HostAndPort> relays{backend.relay};
+  for (const auto& [region, relay] : backend.regionRelays) relays.push_back(relay);
+  std::vector<std::string> sources;
+  for (const auto& [host, port] : relays)
+    sources.push_back(fmt::format("{}://{}:{}", tls ? "wss" : "ws", host.empty() ? "*" : host, port));
+  return Site::Load(settings.webFolder, fmt::format("{}", fmt::join(sources, " ")));
 }
 
 std::optional<TlsIdentity> Host::ChooseTls() const {

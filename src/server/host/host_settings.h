@@ -24,6 +24,7 @@ struct HostSettings {
   std::filesystem::path certificateFile;  // both or neither
   std::filesystem::path keyFile;
   int httpWorkers = HttpSettings().workers;
+  std::filesystem::path webFolder;  // the browser's client; empty, or a folder that is not there, for none
 
   // Its database and ticket key are filled in from the above, and so is its relay unless that has a port.
   BackendSettings backend;

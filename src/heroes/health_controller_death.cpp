@@ -79,6 +79,8 @@ void HealthController::FallDown(Character* killer) {
   if (cause == kBlastDamage || cause == kFireDamage) SetFires(true);
   HeadUI->SetActive(false);
   if (character->ragdoll) {
+    // Nobody drives a dead hero, so the player's own falls as any other does.
+    character->ragdoll->isMainCharacter = false;
     character->ragdoll->isRagdoll(true, killer ? Normalized(object->Position() - killer->object->Position()) : kZero);
   }
   character->tPSLookAt->SetEnabled(false);
@@ -168,7 +170,10 @@ void HealthController::Respawn() {
   character->characterMovement->UpdateSpeed(character->characterConfig.speed);
   character->tPSLookAt->SetEnabled(true);
   ShowHealth();
-  if (character->ragdoll) character->ragdoll->isRagdoll(false, kZero);
+  if (character->ragdoll) {
+    character->ragdoll->isRagdoll(false, kZero);
+    character->ragdoll->isMainCharacter = character->IsLocalPlayer();
+  }
 }
 
 void HealthController::TakeUpWeapon() {

@@ -79,7 +79,6 @@ void Character::SetInfor(std::uint8_t newTeam, const std::string& name, std::uin
 
 // A robot stays bare tin, all but its weapon.
 void Character::WearTeamColours() {
-  if (team == kRedTeam) return;
   if (!isROBOT) return PaintTeam(*object, kTeamColors[team]);
   for (const Ref<Object>& weapon : characterController->weapons) PaintTeam(*weapon, kTeamColors[team]);
 }

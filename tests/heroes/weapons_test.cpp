@@ -1,9 +1,11 @@
+#include "core/layers.h"
 #include "heroes/classes/medic_controller.h"
 #include "heroes/classes/pyro_controller.h"
 #include "heroes/classes/spy_controller.h"
 #include "heroes/damage.h"
 #include "heroes/projectiles/projectile.h"
 #include "platform/audio/mixer.h"
+#include "platform/physics/collider.h"
 #include "platform/render/beam.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/world/world.h"
@@ -67,6 +69,11 @@ struct Weapons : MatchTest {
     As(wounder);
     Hero(patient).healthController->TouchDamage(100, wounder, false);
     game.Run(0.3f);
+  }
+  static Object* FindRoot(std::string_view name) {
+    const auto& roots = World::Current().Roots();
+    const auto found = std::ranges::find_if(roots, [&](const Object* root) { return root->name == name; });
+    return found == roots.end() ? nullptr : *found;
   }
   bool Hears(int player, const char* sound) {
     As(player);
@@ -160,6 +167,33 @@ TEST_F(Weapons, ABulletThudsOnAHeroAndKnocksOnTheFloor) {
   HoldFire(kShooter, 0);
   EXPECT_TRUE(game.RunUntil([&] { return Hears(kShooter, "impact"); }, 1));
   EXPECT_FALSE(Hears(kShooter, "impact_body"));
+}
+
+// Near the eye an impact shrinks, so that a shot at a wall close by leaves the view clear; farther off it is seen.
+TEST_F(Weapons, AnImpactOnAWallCloseByLeavesTheViewClear) {
+  Arm(kScout, 0);
+  const Lane lane = FindOpenLane(20);
+  const Vec3 wall = lane.start + lane.direction * 20.f;
+  Object& slab = NewObject("Wall", wall, LookRotation(lane.direction));
+  slab.SetLayer(kGroundLayer);
+  slab.Add<Collider>(BoxShape{{12, 10, 0.2f}, kUp * 5.f});
+  // What changes in the picture is the impact alone.
+  Display().object->SetActive(false);
+  Controller().FPSVisuals[0]->SetActive(false);
+
+  for (const float distance : {1.5f, 3.f, 16.f}) {
+    SCOPED_TRACE(fmt::format("{} units from the wall", distance));
+    Place(kShooter, wall - lane.direction * (distance + 0.1f));
+    AimAt(kShooter, wall + kUp * 3.f);
+    game.Run(1.5f);  // the last impact is gone
+    const Shot before = TakeShot(game[kShooter].runtime);
+    HoldFire(kShooter, 0);
+    ASSERT_TRUE(game.RunUntil([] { return FindRoot("impact") != nullptr; }, 1));
+    game.Run(0.04f);
+    const float share = SaveShot(game[kShooter].runtime, fmt::format("impact_at_{}", distance)).DifferenceFrom(before);
+    EXPECT_GT(share, 0.0005f);
+    EXPECT_LT(share, 0.01f);
+  }
 }
 
 TEST_F(Weapons, AMarbleClacksWhenItBounces) {

@@ -5,13 +5,13 @@
 
 #include <thread>
 
+#include "load/web_relay_dialer.h"
 #include "platform/backend/curl_http_transport.h"
 #include "protocol/atomic_file.h"
 #include "protocol/relay/enet_transport.h"
 #include "protocol/relay/relay_connection.h"
 #include "server/backend/backend_test.h"
 #include "support/server_process.h"
-#include "support/web_relay_dialer.h"
 
 // The real windup-server as a browser meets it: the client's files on the backend's port, and the relay over
 // WebSocket beside UDP.
@@ -226,7 +226,7 @@ TEST_F(BrowserProgramTest, ABrowserAndADesktopMeetInARoomWithTicketsFromTheBacke
   const ServerProcess server = Start();
   CurlHttpTransport link(server.Address());
   const SystemClock clock;
-  WebRelayDialer browsers;
+  load::WebRelayDialer browsers;
   EnetDialer desktops;
   std::vector<RelayConnection> players;
   for (Dialer* dialer : std::initializer_list<Dialer*>{&browsers, &desktops}) {

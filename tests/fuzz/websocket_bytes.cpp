@@ -125,7 +125,7 @@ bool IsSendableCloseCode(int code) {
 // Aborts unless the frames are as a server may send them. The answer to a client's close may repeat its code.
 void CheckAnswer(std::string_view heard, std::string_view sent) {
   if (heard.empty()) return;
-  if (!heard.starts_with("HTTP/1.1 ")) std::abort();
+  if (!heard.starts_with("HTTP/1.")) std::abort();  // answering in the request's version
   const std::size_t headEnd = heard.find(kHeadEnd);
   if (!heard.starts_with(kSwitching) || headEnd == std::string_view::npos) return;
   std::set<int> repeatable;

@@ -107,7 +107,10 @@ class BrowserProgramTest : public testing::Test {
 
   static void Write(const fs::path& file, const std::string& content) { ASSERT_FALSE(WriteAtomically(file, content)); }
 
-  ServerProcess Start() { return ServerProcess(folder / "data", {"--web=" + web.string()}); }
+  ServerProcess Start(std::vector<std::string> options = {}) {
+    options.push_back("--web=" + web.string());
+    return ServerProcess(folder / "data", options);
+  }
 
   TempFolder folder;
   fs::path web = folder / "web";
@@ -181,8 +184,8 @@ TEST_F(BrowserProgramTest, ABrowserRevalidatesAndANewerServerReplacesWhatChanged
   EXPECT_EQ(changed.body, "var changed = true;");
 }
 
-TEST_F(BrowserProgramTest, PagesCarryProtectiveHeadersThatLetTheirOwnScriptsRunAndReachTheRelay) {
-  const ServerProcess server = Start();
+TEST_F(BrowserProgramTest, PagesCarryProtectiveHeadersThatLetTheirOwnScriptsRunAndReachTheRelays) {
+  const ServerProcess server = Start({"--relay=jp=tokyo.example:7451"});
   const Answer page = Get(server.Address().port, "/");
   EXPECT_THAT(page.head, HasSubstr("x-content-type-options: nosniff"));
   EXPECT_THAT(page.head, HasSubstr("referrer-policy: no-referrer"));
@@ -196,7 +199,7 @@ TEST_F(BrowserProgramTest, PagesCarryProtectiveHeadersThatLetTheirOwnScriptsRunA
   CurlHttpTransport link(server.Address());
   const auto player = std::get<Session>(Post(link, "", RegisterCall{kTitles[1], "annie", "secret-1", "annie"}));
   const auto relay = std::get<RelayAccess>(Post(link, player.token, GetRelayAccessCall{"eu"}));
-  EXPECT_THAT(policy, HasSubstr(fmt::format("connect-src 'self' ws://*:{}", relay.port)));
+  EXPECT_THAT(policy, HasSubstr(fmt::format("connect-src 'self' ws://*:{} ws://tokyo.example:7451", relay.port)));
   // Hashes are case-sensitive, and the header's text was lowered above.
   std::string hash = "'sha256-" + Sha256InBase64(kInlineScript) + "'";
   for (char& c : hash) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -91,9 +91,9 @@ void Host::StartBackend() {
   BackendSettings own = settings.backend;
   own.database = settings.database.empty() ? PrivateDatabaseFile(settings.dataFolder) : settings.database;
   if (own.relay.port == 0) own.relay.port = settings.relayPort;
+  site = LoadSite(own);
   backend = std::make_unique<BackendService>(std::move(own), GameData::Load(settings.dataFolder), clock);
 
-  site = LoadSite(own);
   front = std::make_unique<HttpFront>(
       *backend, HttpSettings{settings.listen, settings.backendPort, tls, settings.httpWorkers, site});
   address = {tls.has_value(), PublicHost(settings), front->Port(), tls ? tls->KeyToPin() : ""};

@@ -157,6 +157,21 @@ TEST_F(WebRelayTest, ABrowserAndADesktopShareARoomAndWhatTheBrowserSentIsCounted
   EXPECT_GT(counted.sent, 0u);
 }
 
+TEST_F(WebRelayTest, PingsMeasureTheRoundTrip) {
+  WebRelayListener listener = ListenForBrowsers({});
+  const auto browser = browsers.Dial(fmt::format("127.0.0.1:{}", listener.port));
+  std::optional<PeerId> peer;
+  const auto measured = [&] { return peer && listener.transport->RoundTrip(*peer) > 0; };
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!measured() && std::chrono::steady_clock::now() < deadline) {
+    for (const TransportEvent& event : listener.transport->Poll(0.001)) {
+      if (event.kind == TransportEvent::Kind::Connected) peer = event.peer;
+    }
+    browser->Poll(0.001);  // which answers the pings
+  }
+  EXPECT_TRUE(measured());
+}
+
 TEST_F(WebRelayTest, OverTlsTheBrowserGetsInToo) {
   TempFolder folder;
   Listen({.tls = TlsIdentity::SelfSigned(folder.Path())});

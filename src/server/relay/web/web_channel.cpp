@@ -58,7 +58,7 @@ void WebChannel<Stream>::OnUpgradeRead(beast::error_code error, std::size_t) {
       [](websocket::response_type& answer) { answer.set(http::field::server, kServerName); }));
   socket.control_callback([this](websocket::frame_type kind, beast::string_view payload) { OnPong(kind, payload); });
   // A request that is no upgrade gets its answer, 400, from here.
-  socket.async_accept(upgrade->release(), Then(&WebChannel::OnAccepted));
+  socket.async_accept(upgrade->get(), Then(&WebChannel::OnAccepted));
 }
 
 template <class Stream>

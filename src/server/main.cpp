@@ -51,7 +51,7 @@ void AddHostingOptions(CLI::App& app, HostSettings& settings) {
   app.add_option("--listen", settings.listen, "0.0.0.0 lets other machines in")->check(CLI::ValidIPV4);
   app.add_option("--public-host", settings.publicHost, "The name or address at which players reach this machine");
   app.add_option("--backend-port", settings.backendPort, "TCP; 0 takes any free one")->check(ports);
-  app.add_option("--relay-port", settings.relayPort, "UDP; 0 takes any free one")->check(ports);
+  app.add_option("--relay-port", settings.relayPort, "UDP, and TCP for browsers; 0 takes any free one")->check(ports);
   app.add_option("--database", settings.database, "postgresql://... or an SQLite file")->envname("WINDUP_DATABASE");
   app.add_flag_callback(
       "--no-backend", [&] { settings.runBackend = false; }, "Run the relay alone");

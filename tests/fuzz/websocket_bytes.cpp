@@ -4,7 +4,8 @@
 // The input is a byte of choices (bit 0: first the upgrade that a browser sends, and the rest once it is answered, as
 // a browser waits), then the bytes sent. The listener must close the connection and never hang. What it answers is
 // nothing, or an HTTP response; after "101", only whole frames as a server sends them: unmasked, binary or control,
-// and a close frame's code one of WebSocket's or the relay's own. The last frame may be cut off by the close.
+// and a close frame's code one that may be sent, or the one that the client's own close gave, which the answer
+// repeats. The last frame may be cut off by the close.
 
 #include <arpa/inet.h>
 #include <poll.h>
@@ -13,7 +14,10 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "fuzz/fuzz_input.h"
 #include "protocol/relay/web_relay.h"
@@ -31,7 +35,9 @@ constexpr double kShortTime = 0.2;            // seconds
 constexpr auto kLongest = std::chrono::seconds(10);
 constexpr std::string_view kHeadEnd = "\r\n\r\n";
 constexpr std::string_view kSwitching = "HTTP/1.1 101 ";
-constexpr int kLastWebSocketCode = 1015;
+constexpr int kLastWebSocketCode = 1011;
+constexpr int kFirstApplicationCode = 3000;
+constexpr int kLastApplicationCode = 4999;
 
 struct Listener {
   Listener() : relay(Open(), clock, TicketKey::Generate()) {}
@@ -75,42 +81,62 @@ bool Hear(Listener& listener, int descriptor, std::string& heard, std::chrono::s
   return size > 0;
 }
 
-bool IsSentCloseCode(int code) {
-  const bool own = code >= kFirstReasonCloseCode && code < CloseCodeOf(DisconnectReason::Count);
-  return own || (code >= 1000 && code <= kLastWebSocketCode && code != 1004 && code != 1005 && code != 1006);
-}
+struct Frame {
+  std::uint8_t head;  // the first byte: the last-part bit, three reserved bits and the opcode
+  bool masked;
+  std::string payload;  // unmasked
 
-// Aborts unless the frames are as a server may send them.
-void CheckFrames(std::string_view frames) {
-  while (frames.size() >= 2) {
-    const auto head = static_cast<std::uint8_t>(frames[0]);
-    const auto second = static_cast<std::uint8_t>(frames[1]);
-    const int opcode = head & 0x0f;
-    if ((second & 0x80) || (head & 0x70) || !(opcode == 0x2 || opcode == 0x8 || opcode == 0x9 || opcode == 0xa))
-      std::abort();
-    std::size_t length = second & 0x7f;
-    std::size_t headBytes = 2;
-    if (length == 126) {
-      if (frames.size() < 4) return;
-      length = static_cast<std::uint8_t>(frames[2]) << 8 | static_cast<std::uint8_t>(frames[3]);
-      headBytes = 4;
-    }
-    if (length == 127 || length > kMaxPacketBytes) std::abort();
-    if (frames.size() < headBytes + length) return;
-    const std::string_view payload = frames.substr(headBytes, length);
-    if (opcode == 0x8 && payload.size() >= 2) {
-      const int code = static_cast<std::uint8_t>(payload[0]) << 8 | static_cast<std::uint8_t>(payload[1]);
-      if (!IsSentCloseCode(code)) std::abort();
-    }
-    frames.remove_prefix(headBytes + length);
+  int Opcode() const { return head & 0x0f; }
+  std::optional<int> CloseCode() const {
+    if (Opcode() != 0x8 || payload.size() < 2) return std::nullopt;
+    return static_cast<std::uint8_t>(payload[0]) << 8 | static_cast<std::uint8_t>(payload[1]);
   }
+};
+
+// The whole frames at the start of the bytes, up to one that is cut off.
+std::vector<Frame> FramesOf(std::string_view bytes) {
+  std::vector<Frame> frames;
+  while (bytes.size() >= 2) {
+    const auto byte = [&](std::size_t at) { return static_cast<std::uint8_t>(bytes[at]); };
+    Frame frame{byte(0), (byte(1) & 0x80) != 0};
+    std::uint64_t length = byte(1) & 0x7f;
+    std::size_t at = 2;
+    const std::size_t lengthBytes = length == 126 ? 2 : length == 127 ? 8 : 0;
+    if (bytes.size() < at + lengthBytes + (frame.masked ? 4 : 0)) break;
+    if (lengthBytes) length = 0;
+    for (; lengthBytes && at < 2 + lengthBytes; ++at) length = length << 8 | byte(at);
+    const std::size_t maskAt = at;
+    if (frame.masked) at += 4;
+    if (bytes.size() - at < length) break;
+    for (std::size_t i = 0; i < length; ++i)
+      frame.payload += static_cast<char>(byte(at + i) ^ (frame.masked ? byte(maskAt + i % 4) : 0));
+    bytes.remove_prefix(at + length);
+    frames.push_back(std::move(frame));
+  }
+  return frames;
 }
 
-void CheckAnswer(std::string_view heard) {
+// WebSocket's own, or one for applications, such as the relay's and any that a client may send.
+bool IsSendableCloseCode(int code) {
+  const bool webSockets = code >= 1000 && code <= kLastWebSocketCode && code != 1004 && code != 1005 && code != 1006;
+  return webSockets || (code >= kFirstApplicationCode && code <= kLastApplicationCode);
+}
+
+// Aborts unless the frames are as a server may send them. The answer to a client's close may repeat its code.
+void CheckAnswer(std::string_view heard, std::string_view sent) {
   if (heard.empty()) return;
-  if (!heard.starts_with("HTTP/1.1 ")) std::abort();
+  if (!heard.starts_with("HTTP/1.")) std::abort();  // answering in the request's version
   const std::size_t headEnd = heard.find(kHeadEnd);
-  if (heard.starts_with(kSwitching) && headEnd != std::string_view::npos) CheckFrames(heard.substr(headEnd + 4));
+  if (!heard.starts_with(kSwitching) || headEnd == std::string_view::npos) return;
+  std::set<int> repeatable;
+  for (const Frame& frame : FramesOf(sent)) repeatable.insert(frame.CloseCode().value_or(0));
+  for (const Frame& frame : FramesOf(heard.substr(headEnd + kHeadEnd.size()))) {
+    const int opcode = frame.Opcode();
+    const bool known = opcode == 0x2 || opcode == 0x8 || opcode == 0x9 || opcode == 0xa;
+    if (frame.masked || (frame.head & 0x70) || !known || frame.payload.size() > kMaxPacketBytes) std::abort();
+    const auto code = frame.CloseCode();
+    if (code && !IsSendableCloseCode(*code) && !repeatable.contains(*code)) std::abort();
+  }
 }
 
 }  // namespace
@@ -136,6 +162,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   shutdown(descriptor, SHUT_WR);
   while (open) open = Hear(listener, descriptor, heard, deadline);
   close(descriptor);
-  CheckAnswer(heard);
+  CheckAnswer(heard, rest);
   return 0;
 }

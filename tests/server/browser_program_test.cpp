@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "bake/ui/app_icons.h"
+#include "load/web_relay_dialer.h"
 #include "platform/assets/picture.h"
 #include "platform/backend/curl_http_transport.h"
 #include "protocol/atomic_file.h"
@@ -16,7 +17,6 @@
 #include "server/host/terminal_qr_code.h"
 #include "support/folders.h"
 #include "support/server_process.h"
-#include "support/web_relay_dialer.h"
 
 // The real windup-server as a browser meets it: the client's files on the backend's port, and the relay over
 // WebSocket beside UDP.
@@ -189,8 +189,8 @@ TEST_F(BrowserProgramTest, ABrowserRevalidatesAndANewerServerReplacesWhatChanged
   EXPECT_EQ(changed.body, "var changed = true;");
 }
 
-TEST_F(BrowserProgramTest, PagesCarryProtectiveHeadersThatLetTheirOwnScriptsRunAndReachTheRelay) {
-  const ServerProcess server = Start();
+TEST_F(BrowserProgramTest, PagesCarryProtectiveHeadersThatLetTheirOwnScriptsRunAndReachTheRelays) {
+  const ServerProcess server = Start({"--relay=jp=tokyo.example:7451"});
   const Answer page = Get(server.Address().port, "/");
   EXPECT_THAT(page.head, HasSubstr("x-content-type-options: nosniff"));
   EXPECT_THAT(page.head, HasSubstr("referrer-policy: no-referrer"));
@@ -204,7 +204,7 @@ TEST_F(BrowserProgramTest, PagesCarryProtectiveHeadersThatLetTheirOwnScriptsRunA
   CurlHttpTransport link(server.Address());
   const auto player = std::get<Session>(Post(link, "", RegisterCall{kTitles[1], "annie", "secret-1", "annie"}));
   const auto relay = std::get<RelayAccess>(Post(link, player.token, GetRelayAccessCall{"eu"}));
-  EXPECT_THAT(policy, HasSubstr(fmt::format("connect-src 'self' ws://*:{}", relay.port)));
+  EXPECT_THAT(policy, HasSubstr(fmt::format("connect-src 'self' ws://*:{} ws://tokyo.example:7451", relay.port)));
   // Hashes are case-sensitive, and the header's text was lowered above.
   std::string hash = "'sha256-" + Sha256InBase64(kInlineScript) + "'";
   for (char& c : hash) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -234,7 +234,7 @@ TEST_F(BrowserProgramTest, ABrowserAndADesktopMeetInARoomWithTicketsFromTheBacke
   const ServerProcess server = Start();
   CurlHttpTransport link(server.Address());
   const SystemClock clock;
-  WebRelayDialer browsers;
+  load::WebRelayDialer browsers;
   EnetDialer desktops;
   std::vector<RelayConnection> players;
   for (Dialer* dialer : std::initializer_list<Dialer*>{&browsers, &desktops}) {

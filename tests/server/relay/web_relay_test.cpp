@@ -8,15 +8,14 @@
 #include <list>
 #include <thread>
 
+#include "load/web_relay_dialer.h"
 #include "platform/storage/temp_folder.h"
 #include "protocol/relay/enet_transport.h"
 #include "protocol/relay/relay_connection.h"
 #include "protocol/relay/web_relay.h"
 #include "protocol/relay/wire_writer.h"
-#include "server/relay/combined_transport.h"
+#include "server/relay/player_listener.h"
 #include "server/relay/relay.h"
-#include "server/relay/web/web_relay_listener.h"
-#include "support/web_relay_dialer.h"
 #include "support/websocket_frames.h"
 
 namespace windup::server {
@@ -86,23 +85,11 @@ struct Client {
 // A relay on UDP and WebSocket, on virtual time, with a browser's client and a desktop's in one room.
 class WebRelayTest : public testing::Test {
  protected:
-  void Listen(WebRelaySettings web) {
-    for (;;) {
-      EnetListener udp = ListenOnUdp("127.0.0.1", 0);
-      web.port = udp.port;
-      try {
-        WebRelayListener listener = ListenForBrowsers(web);
-        traffic = listener.traffic;
-        std::vector<std::unique_ptr<Transport>> both;
-        both.push_back(std::move(udp.transport));
-        both.push_back(std::move(listener.transport));
-        relay.emplace(std::make_unique<CombinedTransport>(std::move(both)), clock, key);
-        port = udp.port;
-        return;
-      } catch (const std::runtime_error&) {
-        // That port number is taken for TCP.
-      }
-    }
+  void Listen(const WebRelaySettings& settings) {
+    WebRelayListener listener = ListenForPlayers(settings);
+    traffic = listener.traffic;
+    port = listener.port;
+    relay.emplace(std::move(listener.transport), clock, key);
   }
 
   void Step() {
@@ -153,7 +140,7 @@ class WebRelayTest : public testing::Test {
   int port = 0;
   std::function<Traffic()> traffic;
   std::list<Client> clients;
-  test::WebRelayDialer browsers;
+  load::WebRelayDialer browsers;
   EnetDialer desktops;
   int calls = 0;
 };
@@ -170,10 +157,25 @@ TEST_F(WebRelayTest, ABrowserAndADesktopShareARoomAndWhatTheBrowserSentIsCounted
   EXPECT_GT(counted.sent, 0u);
 }
 
+TEST_F(WebRelayTest, PingsMeasureTheRoundTrip) {
+  WebRelayListener listener = ListenForBrowsers({});
+  const auto browser = browsers.Dial(fmt::format("127.0.0.1:{}", listener.port));
+  std::optional<PeerId> peer;
+  const auto measured = [&] { return peer && listener.transport->RoundTrip(*peer) > 0; };
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!measured() && std::chrono::steady_clock::now() < deadline) {
+    for (const TransportEvent& event : listener.transport->Poll(0.001)) {
+      if (event.kind == TransportEvent::Kind::Connected) peer = event.peer;
+    }
+    browser->Poll(0.001);  // which answers the pings
+  }
+  EXPECT_TRUE(measured());
+}
+
 TEST_F(WebRelayTest, OverTlsTheBrowserGetsInToo) {
   TempFolder folder;
   Listen({.tls = TlsIdentity::SelfSigned(folder.Path(), {"127.0.0.1"})});
-  test::WebRelayDialer secure(true);
+  load::WebRelayDialer secure(true);
   Client& browser = Enter(secure, "ann", request::CreateRoom{"room"});
   Client& desktop = Enter(desktops, "bob", request::JoinRoom{"room"});
   ExpectAnExchange(browser, desktop);

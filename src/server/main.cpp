@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "protocol/backend/server_address.h"
 #include "protocol/relay/records.h"
 #include "server/host/host.h"
 #include "server/host/terminal_qr_code.h"
@@ -85,13 +86,13 @@ void AddAccountOptions(CLI::App& app, server::BackendSettings& backend) {
 }
 
 // The lines that players need: the command for the desktop and, where this server serves the game for browsers, the
-// page's address, which a phone's camera can also read from the QR code below it.
+// page's address, which a phone's camera can also read from the QR code below it, unless no phone can reach it.
 void PrintInvitation(const protocol::ServerAddress& address, bool servesBrowsers, bool qrCode) {
   fmt::print("Players join with:\n./play --server {}\n", address.ToString());
   if (!servesBrowsers) return;
   const std::string page = address.Origin() + "/";
   fmt::print("or in a browser at {}\n", page);
-  if (qrCode) fmt::print("{}", server::TerminalQrCode(page).Draw());
+  if (qrCode && !protocol::IsLoopback(address.host)) fmt::print("{}", server::TerminalQrCode(page).Draw());
 }
 
 void ServeUntilStopped(const HostSettings& settings, bool qrCode) {

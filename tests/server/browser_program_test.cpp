@@ -274,7 +274,7 @@ TEST_F(BrowserProgramTest, ABrowserAndADesktopMeetInARoomWithTicketsFromTheBacke
   }));
 }
 
-TEST_F(BrowserProgramTest, ItPrintsThePagesAddressAndDrawsItAsAQrCodeWhenAsked) {
+TEST_F(BrowserProgramTest, ItPrintsThePagesAddressAndDrawsItAsAQrCodeWhereAPhoneCanReachIt) {
   const auto printed = [](ServerProcess server) {
     const std::string page = server.Address().Origin() + "/";
     server.Stop(SIGTERM);
@@ -284,10 +284,10 @@ TEST_F(BrowserProgramTest, ItPrintsThePagesAddressAndDrawsItAsAQrCodeWhenAsked) 
   EXPECT_THAT(printed(ServerProcess(folder / "data", {"--qr-code"})).second,
               testing::AllOf(Not(HasSubstr("browser")), Not(HasSubstr(kColours))));
 
-  const auto [plainPage, plain] = printed(Start());
+  const auto [plainPage, plain] = printed(Start({"--qr-code"}));
   EXPECT_THAT(plainPage, StartsWith("http://127.0.0.1:"));
   EXPECT_THAT(plain, HasSubstr("\nor in a browser at " + plainPage + "\n"));
-  EXPECT_THAT(plain, Not(HasSubstr(kColours)));
+  EXPECT_THAT(plain, Not(HasSubstr(kColours))) << "a code of an address that no phone reaches";
 
   const auto [securePage, drawn] = printed(Start({"--tls", "--public-host=play.example", "--qr-code"}));
   EXPECT_THAT(securePage, StartsWith("https://play.example:"));

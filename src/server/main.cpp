@@ -92,7 +92,12 @@ void PrintInvitation(const protocol::ServerAddress& address, bool servesBrowsers
   if (!servesBrowsers) return;
   const std::string page = address.Origin() + "/";
   fmt::print("or in a browser at {}\n", page);
-  if (qrCode && !protocol::IsLoopback(address.host)) fmt::print("{}", server::TerminalQrCode(page).Draw());
+  if (!qrCode || protocol::IsLoopback(address.host)) return;
+  try {
+    fmt::print("{}", server::TerminalQrCode(page).Draw());
+  } catch (const std::runtime_error& error) {
+    spdlog::warn("{}", error.what());  // the address alone serves as well
+  }
 }
 
 void ServeUntilStopped(const HostSettings& settings, bool qrCode) {

@@ -94,32 +94,36 @@ build_ogg() {
 }
 
 build_zlib() {
-  (cd "$1" && CFLAGS=-O2 emconfigure ./configure --static --prefix="$2" >/dev/null && emmake make -j "$jobs" install >/dev/null)
+  (cd "$1" && CFLAGS=-O2 emconfigure ./configure --static --prefix="$2" >/dev/null &&
+    emmake make -j "$jobs" install >/dev/null)
 }
 
 build_vorbis() {
   cmake_install "$@" -DOGG_INCLUDE_DIR="$(prefix_of ogg)/include" -DOGG_LIBRARY="$(prefix_of ogg)/lib/libogg.a"
 }
 
+# With zlib, whose copy inside FreeType would clash with it.
 build_freetype() {
-  cmake_install "$@" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
-    -DFT_DISABLE_BROTLI=ON
+  cmake_install "$@" -DFT_REQUIRE_ZLIB=ON -DZLIB_ROOT="$(prefix_of zlib)" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 }
 
 build_zip() {
   # shellcheck disable=SC2046
   cmake_install "$@" -DZLIB_ROOT="$(prefix_of zlib)" -DENABLE_BZIP2=OFF -DENABLE_LZMA=OFF -DENABLE_ZSTD=OFF \
-    -DENABLE_OPENSSL=OFF -DENABLE_GNUTLS=OFF -DENABLE_MBEDTLS=OFF -DENABLE_COMMONCRYPTO=OFF -DENABLE_WINDOWS_CRYPTO=OFF \
-    -DBUILD_TOOLS=OFF -DBUILD_REGRESS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_DOC=OFF \
-    $(type_sizes INT8_T_LIBZIP:1 UINT8_T_LIBZIP:1 INT16_T_LIBZIP:2 UINT16_T_LIBZIP:2 INT32_T_LIBZIP:4 UINT32_T_LIBZIP:4 \
-      INT64_T_LIBZIP:8 UINT64_T_LIBZIP:8 SHORT_LIBZIP:2 INT_LIBZIP:4 LONG_LIBZIP:4 LONG_LONG_LIBZIP:8 SIZEOF_OFF_T:8 \
-      SIZEOF_SIZE_T:4)
+    -DENABLE_OPENSSL=OFF -DENABLE_GNUTLS=OFF -DENABLE_MBEDTLS=OFF -DENABLE_COMMONCRYPTO=OFF \
+    -DENABLE_WINDOWS_CRYPTO=OFF -DBUILD_TOOLS=OFF -DBUILD_REGRESS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_DOC=OFF \
+    $(type_sizes INT8_T_LIBZIP:1 UINT8_T_LIBZIP:1 INT16_T_LIBZIP:2 UINT16_T_LIBZIP:2 INT32_T_LIBZIP:4 \
+      UINT32_T_LIBZIP:4 INT64_T_LIBZIP:8 UINT64_T_LIBZIP:8 SHORT_LIBZIP:2 INT_LIBZIP:4 LONG_LIBZIP:4 LONG_LONG_LIBZIP:8 \
+      SIZEOF_OFF_T:8 SIZEOF_SIZE_T:4)
 }
 
 # Debian's source comes without its configure script, which autoreconf makes.
 build_sodium() {
-  (cd "$1" && autoreconf -fi >/dev/null 2>&1 && CFLAGS=-O2 emconfigure ./configure --host=wasm32-unknown-emscripten --prefix="$2" --disable-shared --enable-static --disable-asm \
-    --disable-ssp --without-pthreads --enable-minimal=no >/dev/null && emmake make -j "$jobs" install >/dev/null)
+  (cd "$1" && autoreconf -fi >/dev/null 2>&1 &&
+    CFLAGS=-O2 emconfigure ./configure --host=wasm32-unknown-emscripten --prefix="$2" --disable-shared \
+      --enable-static --disable-asm --disable-ssp --without-pthreads >/dev/null &&
+    emmake make -j "$jobs" install >/dev/null)
 }
 
 # The desktop's Bullet is built with doubles, and the physics code expects them.

@@ -3,15 +3,20 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <csignal>
 #include <thread>
 
+#include "bake/ui/app_icons.h"
+#include "load/web_relay_dialer.h"
+#include "platform/assets/picture.h"
 #include "platform/backend/curl_http_transport.h"
 #include "protocol/atomic_file.h"
 #include "protocol/relay/enet_transport.h"
 #include "protocol/relay/relay_connection.h"
 #include "server/backend/backend_test.h"
+#include "server/host/terminal_qr_code.h"
+#include "support/folders.h"
 #include "support/server_process.h"
-#include "support/web_relay_dialer.h"
 
 // The real windup-server as a browser meets it: the client's files on the backend's port, and the relay over
 // WebSocket beside UDP.
@@ -107,7 +112,10 @@ class BrowserProgramTest : public testing::Test {
 
   static void Write(const fs::path& file, const std::string& content) { ASSERT_FALSE(WriteAtomically(file, content)); }
 
-  ServerProcess Start() { return ServerProcess(folder / "data", {"--web=" + web.string()}); }
+  ServerProcess Start(std::vector<std::string> options = {}) {
+    options.push_back("--web=" + web.string());
+    return ServerProcess(folder / "data", options);
+  }
 
   TempFolder folder;
   fs::path web = folder / "web";
@@ -181,8 +189,8 @@ TEST_F(BrowserProgramTest, ABrowserRevalidatesAndANewerServerReplacesWhatChanged
   EXPECT_EQ(changed.body, "var changed = true;");
 }
 
-TEST_F(BrowserProgramTest, PagesCarryProtectiveHeadersThatLetTheirOwnScriptsRunAndReachTheRelay) {
-  const ServerProcess server = Start();
+TEST_F(BrowserProgramTest, PagesCarryProtectiveHeadersThatLetTheirOwnScriptsRunAndReachTheRelays) {
+  const ServerProcess server = Start({"--relay=jp=tokyo.example:7451"});
   const Answer page = Get(server.Address().port, "/");
   EXPECT_THAT(page.head, HasSubstr("x-content-type-options: nosniff"));
   EXPECT_THAT(page.head, HasSubstr("referrer-policy: no-referrer"));
@@ -196,7 +204,7 @@ TEST_F(BrowserProgramTest, PagesCarryProtectiveHeadersThatLetTheirOwnScriptsRunA
   CurlHttpTransport link(server.Address());
   const auto player = std::get<Session>(Post(link, "", RegisterCall{kTitles[1], "annie", "secret-1", "annie"}));
   const auto relay = std::get<RelayAccess>(Post(link, player.token, GetRelayAccessCall{"eu"}));
-  EXPECT_THAT(policy, HasSubstr(fmt::format("connect-src 'self' ws://*:{}", relay.port)));
+  EXPECT_THAT(policy, HasSubstr(fmt::format("connect-src 'self' ws://*:{} ws://tokyo.example:7451", relay.port)));
   // Hashes are case-sensitive, and the header's text was lowered above.
   std::string hash = "'sha256-" + Sha256InBase64(kInlineScript) + "'";
   for (char& c : hash) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -226,7 +234,7 @@ TEST_F(BrowserProgramTest, ABrowserAndADesktopMeetInARoomWithTicketsFromTheBacke
   const ServerProcess server = Start();
   CurlHttpTransport link(server.Address());
   const SystemClock clock;
-  WebRelayDialer browsers;
+  load::WebRelayDialer browsers;
   EnetDialer desktops;
   std::vector<RelayConnection> players;
   for (Dialer* dialer : std::initializer_list<Dialer*>{&browsers, &desktops}) {
@@ -264,6 +272,49 @@ TEST_F(BrowserProgramTest, ABrowserAndADesktopMeetInARoomWithTicketsFromTheBacke
     const auto* welcome = std::get_if<event::Welcome>(&event);
     return welcome && welcome->nickname == "bobby";
   }));
+}
+
+TEST_F(BrowserProgramTest, ItPrintsThePagesAddressAndDrawsItAsAQrCodeWhereAPhoneCanReachIt) {
+  const auto printed = [](ServerProcess server) {
+    const std::string page = server.Address().Origin() + "/";
+    server.Stop(SIGTERM);
+    return std::pair(page, server.Output());
+  };
+  const std::string_view kColours = "\x1b[";
+  EXPECT_THAT(printed(ServerProcess(folder / "data", {"--qr-code"})).second,
+              testing::AllOf(Not(HasSubstr("browser")), Not(HasSubstr(kColours))));
+
+  const auto [plainPage, plain] = printed(Start({"--qr-code"}));
+  EXPECT_THAT(plainPage, StartsWith("http://127.0.0.1:"));
+  EXPECT_THAT(plain, HasSubstr("\nor in a browser at " + plainPage + "\n"));
+  EXPECT_THAT(plain, Not(HasSubstr(kColours))) << "a code of an address that no phone reaches";
+
+  const auto [securePage, drawn] = printed(Start({"--tls", "--public-host=play.example", "--qr-code"}));
+  EXPECT_THAT(securePage, StartsWith("https://play.example:"));
+  EXPECT_THAT(drawn,
+              HasSubstr("\nor in a browser at " + securePage + "\n" + server::TerminalQrCode(securePage).Draw()));
+}
+
+TEST_F(BrowserProgramTest, TheWebAppsManifestIsServedWithItsTypeAndNamesIconsThatAreThere) {
+  bake::WriteAppIcons(SourceFolder() / "assets", web);
+  const ServerProcess server = Start();
+  const int port = server.Address().port;
+
+  const Answer manifest = Get(port, "/manifest.webmanifest");
+  ASSERT_EQ(manifest.status, 200);
+  EXPECT_TRUE(manifest.Has("content-type: application/manifest+json"));
+  const auto fields = nlohmann::json::parse(manifest.body);
+  EXPECT_EQ(fields["start_url"], "/");
+  ASSERT_FALSE(fields["icons"].empty());
+  for (const auto& icon : fields["icons"]) {
+    SCOPED_TRACE(icon.dump());
+    const Answer picture = Get(port, "/" + icon["src"].get<std::string>());
+    ASSERT_EQ(picture.status, 200);
+    EXPECT_TRUE(picture.Has("content-type: image/png"));
+    const auto decoded = Picture::Decode(picture.body);
+    EXPECT_EQ(icon["sizes"], fmt::format("{}x{}", decoded->Width(), decoded->Height()));
+  }
+  EXPECT_EQ(Get(port, "/" + std::string(bake::kTouchIcon.fileName)).status, 200);
 }
 
 }  // namespace

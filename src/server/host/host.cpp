@@ -13,9 +13,8 @@
 #include "protocol/atomic_file.h"
 #include "protocol/relay/enet_transport.h"
 #include "protocol/secrets.h"
-#include "server/relay/combined_transport.h"
+#include "server/relay/player_listener.h"
 #include "server/relay/relay.h"
-#include "server/relay/web/web_relay_listener.h"
 
 namespace windup::server {
 namespace {
@@ -23,7 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double kRelayPatience = 0.05;  // seconds; also the longest that stopping waits for the relay
-constexpr int kPortAttempts = 8;         // at a port number that is free for both UDP and TCP
 
 void CreatePrivateFile(const fs::path& file, std::string_view content) {
   if (const std::error_code error = WriteAtomically(file, content)) throw std::system_error(error, file);
@@ -98,35 +96,22 @@ Host::Host(HostSettings given) : settings(std::move(given)) {
 
 void Host::StartRelay() {
   const RelaySettings relaySettings{.log = [](std::string_view line) { spdlog::info("Relay: {}", line); }};
-  auto relay = std::make_unique<Relay>(ListenForPlayers(), clock, settings.backend.ticketKey, relaySettings);
+  WebRelayListener listener =
+      ListenForPlayers({.host = settings.listen, .port = static_cast<std::uint16_t>(settings.relayPort), .tls = tls});
+  settings.relayPort = listener.port;
+  auto relay = std::make_unique<Relay>(std::move(listener.transport), clock, settings.backend.ticketKey, relaySettings);
   relayThread = std::jthread([relay = std::move(relay)](const std::stop_token& stop) {
     while (!stop.stop_requested()) relay->Service(kRelayPatience);
   });
-}
-
-std::unique_ptr<protocol::Transport> Host::ListenForPlayers() {
-  for (int attempt = 1;; ++attempt) {
-    protocol::EnetListener udp = protocol::ListenOnUdp(settings.listen, static_cast<std::uint16_t>(settings.relayPort));
-    try {
-      WebRelayListener web = ListenForBrowsers({settings.listen, udp.port, tls});
-      settings.relayPort = udp.port;
-      std::vector<std::unique_ptr<protocol::Transport>> transports;
-      transports.push_back(std::move(udp.transport));
-      transports.push_back(std::move(web.transport));
-      return std::make_unique<CombinedTransport>(std::move(transports));
-    } catch (const std::runtime_error&) {
-      if (settings.relayPort != 0 || attempt == kPortAttempts) throw;
-    }
-  }
 }
 
 void Host::StartBackend() {
   BackendSettings own = settings.backend;
   own.database = settings.database.empty() ? PrivateDatabaseFile(settings.dataFolder) : settings.database;
   if (own.relay.port == 0) own.relay.port = settings.relayPort;
+  site = LoadSite(own);
   backend = std::make_unique<BackendService>(std::move(own), GameData::Load(settings.dataFolder), clock);
 
-  site = LoadSite(own);
   front = std::make_unique<HttpFront>(
       *backend, HttpSettings{settings.listen, settings.backendPort, tls, settings.httpWorkers, site});
   address = {tls.has_value(), PublicHost(settings), front->Port(), tls ? tls->KeyToPin() : ""};

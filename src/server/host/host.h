@@ -6,7 +6,6 @@
 
 #include "protocol/backend/server_address.h"
 #include "protocol/clock.h"
-#include "protocol/relay/transport.h"
 #include "server/backend/backend_service.h"
 #include "server/backend/http/http_front.h"
 #include "server/host/host_settings.h"
@@ -27,8 +26,6 @@ class Host {
 
  private:
   void StartRelay();
-  // UDP, and WebSocket for browsers on the same port number.
-  std::unique_ptr<protocol::Transport> ListenForPlayers();
   void StartBackend();
   std::optional<TlsIdentity> ChooseTls() const;
   std::shared_ptr<const Site> LoadSite(const BackendSettings& backend) const;

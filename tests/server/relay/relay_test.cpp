@@ -7,13 +7,12 @@
 #include <list>
 #include <random>
 
+#include "load/web_relay_dialer.h"
 #include "protocol/relay/enet_transport.h"
 #include "protocol/relay/memory_network.h"
 #include "protocol/relay/relay_connection.h"
 #include "protocol/relay/wire_writer.h"
-#include "server/relay/combined_transport.h"
-#include "server/relay/web/web_relay_listener.h"
-#include "support/web_relay_dialer.h"
+#include "server/relay/player_listener.h"
 
 namespace windup::server {
 namespace {
@@ -45,23 +44,6 @@ struct Client {
 // Mixed: UDP and WebSocket on one port, and clients that take turns at dialling over each.
 enum class Wire { Memory, Sockets, Mixed };
 
-// Both of the relay's ways in, on one port number.
-std::unique_ptr<Transport> ListenOnBoth(std::uint16_t& port) {
-  for (;;) {
-    EnetListener udp = ListenOnUdp("127.0.0.1", 0);
-    try {
-      WebRelayListener web = ListenForBrowsers({.port = udp.port});
-      std::vector<std::unique_ptr<Transport>> both;
-      both.push_back(std::move(udp.transport));
-      both.push_back(std::move(web.transport));
-      port = udp.port;
-      return std::make_unique<CombinedTransport>(std::move(both));
-    } catch (const std::runtime_error&) {
-      // That port number is taken for TCP.
-    }
-  }
-}
-
 // The time is virtual on every wire; on sockets a step also gives the packets a moment.
 class RelayTest : public testing::TestWithParam<Wire> {
  protected:
@@ -77,8 +59,10 @@ class RelayTest : public testing::TestWithParam<Wire> {
       port = udp.port;
       dialers.push_back(std::make_unique<EnetDialer>());
     } else {
-      transport = ListenOnBoth(port);
-      dialers.push_back(std::make_unique<test::WebRelayDialer>());
+      WebRelayListener both = ListenForPlayers({});
+      transport = std::move(both.transport);
+      port = both.port;
+      dialers.push_back(std::make_unique<load::WebRelayDialer>());
       dialers.push_back(std::make_unique<EnetDialer>());
     }
     address = fmt::format("127.0.0.1:{}", port);

@@ -8,45 +8,27 @@
 #include <list>
 #include <thread>
 
+#include "load/web_relay_dialer.h"
 #include "platform/storage/temp_folder.h"
 #include "protocol/relay/enet_transport.h"
 #include "protocol/relay/relay_connection.h"
 #include "protocol/relay/web_relay.h"
 #include "protocol/relay/wire_writer.h"
-#include "server/relay/combined_transport.h"
+#include "server/relay/player_listener.h"
 #include "server/relay/relay.h"
-#include "server/relay/web/web_relay_listener.h"
-#include "support/web_relay_dialer.h"
+#include "support/websocket_frames.h"
 
 namespace windup::server {
 namespace {
 
 using namespace protocol;
+using test::ClientFrame;
+using test::kRelayUpgrade;
 using testing::HasSubstr;
 using testing::StartsWith;
 
 constexpr int kSceneView = MakeViewId(kRoomActor, 1);
 constexpr double kShortTime = 0.3;  // seconds for a handshake, and for a message to arrive whole
-constexpr char kUpgrade[] =
-    "GET /relay HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-    "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
-
-// One WebSocket frame as a client sends it: masked, unless asked otherwise.
-std::string Frame(int opcode, std::string_view payload, bool last = true, bool masked = true) {
-  std::string frame{static_cast<char>((last ? 0x80 : 0) | opcode)};
-  const char mask = masked ? '\x80' : 0;
-  if (payload.size() < 126) {
-    frame += static_cast<char>(mask | payload.size());
-  } else {
-    frame += {static_cast<char>(mask | 126), static_cast<char>(payload.size() >> 8), static_cast<char>(payload.size())};
-  }
-  const std::string key = "\x01\x02\x03\x04";
-  if (masked) frame += key;
-  for (std::size_t i = 0; i < payload.size(); ++i)
-    frame += masked ? static_cast<char>(payload[i] ^ key[i % 4]) : payload[i];
-  return frame;
-}
-
 // A packet that the relay takes without a word, were it binary: it acknowledges nothing and says nothing.
 std::string NothingToSay() {
   Bytes packet;
@@ -103,23 +85,11 @@ struct Client {
 // A relay on UDP and WebSocket, on virtual time, with a browser's client and a desktop's in one room.
 class WebRelayTest : public testing::Test {
  protected:
-  void Listen(WebRelaySettings web) {
-    for (;;) {
-      EnetListener udp = ListenOnUdp("127.0.0.1", 0);
-      web.port = udp.port;
-      try {
-        WebRelayListener listener = ListenForBrowsers(web);
-        traffic = listener.traffic;
-        std::vector<std::unique_ptr<Transport>> both;
-        both.push_back(std::move(udp.transport));
-        both.push_back(std::move(listener.transport));
-        relay.emplace(std::make_unique<CombinedTransport>(std::move(both)), clock, key);
-        port = udp.port;
-        return;
-      } catch (const std::runtime_error&) {
-        // That port number is taken for TCP.
-      }
-    }
+  void Listen(const WebRelaySettings& settings) {
+    WebRelayListener listener = ListenForPlayers(settings);
+    traffic = listener.traffic;
+    port = listener.port;
+    relay.emplace(std::move(listener.transport), clock, key);
   }
 
   void Step() {
@@ -170,7 +140,7 @@ class WebRelayTest : public testing::Test {
   int port = 0;
   std::function<Traffic()> traffic;
   std::list<Client> clients;
-  test::WebRelayDialer browsers;
+  load::WebRelayDialer browsers;
   EnetDialer desktops;
   int calls = 0;
 };
@@ -187,10 +157,25 @@ TEST_F(WebRelayTest, ABrowserAndADesktopShareARoomAndWhatTheBrowserSentIsCounted
   EXPECT_GT(counted.sent, 0u);
 }
 
+TEST_F(WebRelayTest, PingsMeasureTheRoundTrip) {
+  WebRelayListener listener = ListenForBrowsers({});
+  const auto browser = browsers.Dial(fmt::format("127.0.0.1:{}", listener.port));
+  std::optional<PeerId> peer;
+  const auto measured = [&] { return peer && listener.transport->RoundTrip(*peer) > 0; };
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!measured() && std::chrono::steady_clock::now() < deadline) {
+    for (const TransportEvent& event : listener.transport->Poll(0.001)) {
+      if (event.kind == TransportEvent::Kind::Connected) peer = event.peer;
+    }
+    browser->Poll(0.001);  // which answers the pings
+  }
+  EXPECT_TRUE(measured());
+}
+
 TEST_F(WebRelayTest, OverTlsTheBrowserGetsInToo) {
   TempFolder folder;
-  Listen({.tls = TlsIdentity::SelfSigned(folder.Path())});
-  test::WebRelayDialer secure(true);
+  Listen({.tls = TlsIdentity::SelfSigned(folder.Path(), {"127.0.0.1"})});
+  load::WebRelayDialer secure(true);
   Client& browser = Enter(secure, "ann", request::CreateRoom{"room"});
   Client& desktop = Enter(desktops, "bob", request::JoinRoom{"room"});
   ExpectAnExchange(browser, desktop);
@@ -215,14 +200,14 @@ TEST_F(WebRelayTest, JunkEndsItsOwnConnectionAndTheRoomPlaysOn) {
       {"other path", "GET /other HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n\r\n", "HTTP/1.1 404", false},
       {"endless headers", endless, "", false},
       {"half an upgrade", "GET /relay HTTP/1.1\r\n", "", false},
-      {"text", Frame(0x1, NothingToSay()), CloseFrame(CloseCodeOf(DisconnectReason::BadMessage))},
-      {"more than a packet", Frame(0x2, std::string(kMaxPacketBytes + 1, 'x')), CloseFrame(1009)},
-      {"unmasked", Frame(0x2, "abc", true, false), CloseFrame(1002)},
-      {"reserved opcode", Frame(0x3, "abc"), CloseFrame(1002)},
-      {"never finished", Frame(0x2, "the first part", false), CloseFrame(CloseCodeOf(DisconnectReason::Lost))},
+      {"text", ClientFrame(0x1, NothingToSay()), CloseFrame(CloseCodeOf(DisconnectReason::BadMessage))},
+      {"more than a packet", ClientFrame(0x2, std::string(kMaxPacketBytes + 1, 'x')), CloseFrame(1009)},
+      {"unmasked", ClientFrame(0x2, "abc", true, false), CloseFrame(1002)},
+      {"reserved opcode", ClientFrame(0x3, "abc"), CloseFrame(1002)},
+      {"never finished", ClientFrame(0x2, "the first part", false), CloseFrame(CloseCodeOf(DisconnectReason::Lost))},
   };
   for (const Junk& junk : cases) {
-    RawConnection connection(port, junk.upgraded ? kUpgrade : junk.bytes);
+    RawConnection connection(port, junk.upgraded ? kRelayUpgrade : junk.bytes);
     if (junk.upgraded) {
       StepUntil([&] { return connection.Closed() || connection.heard.find("\r\n\r\n") != std::string::npos; });
       connection.Say(junk.bytes);
@@ -245,14 +230,14 @@ TEST_F(WebRelayTest, OpenConnectionsAreBounded) {
     return connection.heard;
   };
   std::list<RawConnection> open;
-  for (int i = 0; i < 2; ++i) EXPECT_THAT(answered(open.emplace_back(port, kUpgrade)), StartsWith("HTTP/1.1 101"));
-  RawConnection refused(port, kUpgrade);
+  for (int i = 0; i < 2; ++i) EXPECT_THAT(answered(open.emplace_back(port, kRelayUpgrade)), StartsWith("HTTP/1.1 101"));
+  RawConnection refused(port, kRelayUpgrade);
   EXPECT_THAT(answered(refused), testing::IsEmpty());
   EXPECT_TRUE(refused.Closed());
 
   open.pop_front();
   StepUntil([&] { return relay->ClientCount() == 1; });
-  RawConnection later(port, kUpgrade);
+  RawConnection later(port, kRelayUpgrade);
   EXPECT_THAT(answered(later), StartsWith("HTTP/1.1 101"));
 }
 

@@ -12,6 +12,7 @@ constexpr auto kPingInterval = 1s;  // also the rate at which the round trip is 
 constexpr std::size_t kMaxUpgradeBytes = 8 * 1024;
 constexpr std::size_t kMaxWaitingBytes = 1 << 20;  // sent and not yet taken by a peer that reads too slowly
 constexpr double kRoundTripSmoothing = 0.125;
+constexpr char kServerName[] = "Windup";
 
 // What a message of `size` bytes costs beyond them: IPv4, TCP with its timestamps, TLS's record, and the frame's own.
 std::size_t HeaderBytes(std::size_t size, bool secure, bool masked) {
@@ -53,9 +54,11 @@ void WebChannel<Stream>::OnUpgradeRead(beast::error_code error, std::size_t) {
   socket.set_option(websocket::stream_base::timeout{limits.handshakeTime, kIdleTime, true});
   socket.read_message_max(protocol::kMaxPacketBytes);
   socket.binary(true);
+  socket.set_option(websocket::stream_base::decorator(
+      [](websocket::response_type& answer) { answer.set(http::field::server, kServerName); }));
   socket.control_callback([this](websocket::frame_type kind, beast::string_view payload) { OnPong(kind, payload); });
   // A request that is no upgrade gets its answer, 400, from here.
-  socket.async_accept(upgrade->release(), Then(&WebChannel::OnAccepted));
+  socket.async_accept(upgrade->get(), Then(&WebChannel::OnAccepted));
 }
 
 template <class Stream>

@@ -23,7 +23,7 @@ struct WebRelaySettings {
 struct WebRelayListener {
   std::unique_ptr<protocol::Transport> transport;
   std::uint16_t port;
-  // Bytes on the wire so far, with estimates of the TCP, IP, TLS and frame headers.
+  // Bytes on the wire so far over WebSocket, with estimates of the TCP, IP, TLS and frame headers.
   std::function<protocol::Traffic()> traffic;
 };
 

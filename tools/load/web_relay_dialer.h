@@ -5,9 +5,9 @@
 
 #include "protocol/relay/transport.h"
 
-namespace windup::test {
+namespace windup::load {
 
-// Dials a relay's WebSocket as a browser does, with Beast's client. Its transports run on the thread that polls them.
+// Dials a relay's WebSocket as a browser does. Its transports do their work on the thread that polls them.
 class WebRelayDialer final : public protocol::Dialer {
  public:
   // Under TLS it trusts any certificate.
@@ -21,4 +21,4 @@ class WebRelayDialer final : public protocol::Dialer {
   std::shared_ptr<protocol::Traffic> traffic = std::make_shared<protocol::Traffic>();
 };
 
-}  // namespace windup::test
+}  // namespace windup::load

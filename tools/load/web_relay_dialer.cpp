@@ -1,4 +1,4 @@
-#include "support/web_relay_dialer.h"
+#include "load/web_relay_dialer.h"
 
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
@@ -11,7 +11,7 @@
 #include "protocol/backend/server_address.h"
 #include "protocol/relay/web_relay.h"
 
-namespace windup::test {
+namespace windup::load {
 namespace {
 
 namespace asio = boost::asio;
@@ -145,4 +145,4 @@ std::unique_ptr<Transport> WebRelayDialer::Dial(const std::string& address) {
   return std::make_unique<WebRelayClient<PlainWire>>(address, traffic);
 }
 
-}  // namespace windup::test
+}  // namespace windup::load

@@ -243,16 +243,23 @@ TEST_F(BrowserProgramTest, ABrowserAndADesktopMeetInARoomWithTicketsFromTheBacke
     const auto relay = std::get<RelayAccess>(Post(link, player.token, GetRelayAccessCall{"eu"}));
     players.emplace_back(dialer->Dial(fmt::format("127.0.0.1:{}", relay.port)), clock);
     players.back().Queue(request::Hello{kRelayVersion, relay.ticket, "eu"});
-    players.back().Queue(players.size() == 1 ? Request(request::CreateRoom{"room"}) : request::JoinRoom{"room"});
   }
+  players[0].Queue(request::CreateRoom{"room"});
 
   const auto deadline = std::chrono::steady_clock::now() + kPatience;
   std::vector<std::vector<Event>> heard(2);
   const auto hears = [&](int who, auto matches) { return std::ranges::any_of(heard[who], matches); };
   const auto joined = [](const Event& event) { return std::holds_alternative<event::MemberJoined>(event); };
   const auto called = [](const Event& event) { return std::holds_alternative<event::Called>(event); };
+  const auto inRoom = [](const Event& event) { return std::holds_alternative<event::RoomJoined>(event); };
+  bool asked = false;
   bool said = false;
   while (!(hears(0, called) && hears(1, called)) && std::chrono::steady_clock::now() < deadline) {
+    // The desktop's link may be up long before the browser's, so it joins once the room is there.
+    if (!asked && hears(0, inRoom)) {
+      players[1].Queue(request::JoinRoom{"room"});
+      asked = true;
+    }
     if (!said && hears(0, joined)) {
       players[0].Queue(request::Call{.body = {MakeViewId(kRoomActor, 1), 1}});
       players[1].Queue(request::Call{.body = {MakeViewId(kRoomActor, 1), 2}});

@@ -9,14 +9,22 @@ listed_packages() {
   done <packages.txt
 }
 
+# Prints the installed packages, and the names that they provide (a build of nodejs may provide npm).
+installed_packages() {
+  dpkg-query -W -f '${db:Status-Status} ${Package}, ${Provides}\n' |
+    awk '$1 == "installed" { $1 = ""; gsub(/\([^)]*\)/, ""); gsub(/,/, " "); print }' | tr -s ' ' '\n'
+}
+
 install_packages() {
   local name missing=() as_root=()
+  local -A installed=()
   if ! command -v apt-get >/dev/null; then
     echo "This is not Debian. If the build fails, install your system's equivalents of:" $(listed_packages "$@") >&2
     return
   fi
+  for name in $(installed_packages); do installed[$name]=1; done
   for name in $(listed_packages "$@"); do
-    [[ $(dpkg-query -W -f '${db:Status-Status}' "$name" 2>/dev/null) == installed ]] || missing+=("$name")
+    [[ -v installed[$name] ]] || missing+=("$name")
   done
   ((${#missing[@]})) || return 0
 
@@ -30,6 +38,11 @@ install_packages() {
   echo "Installing ${missing[*]}"
   "${as_root[@]}" apt-get update -qq
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# The tools of package-lock.json that the tests run, installed again when the lock file is newer.
+install_node_packages() {
+  [[ node_modules -nt package-lock.json ]] || npm ci --no-audit --no-fund
 }
 
 # build PRESET FOLDER [TARGET...]

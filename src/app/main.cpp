@@ -25,6 +25,18 @@ void RequireBundles() {
   }
 }
 
+// Before the window opens, so that a folder that cannot be had is a line of complaint and no black window.
+void MakeDataFolder(const Options& options) {
+  std::error_code error;
+  if (std::filesystem::exists(options.dataFolder, error) && !std::filesystem::is_directory(options.dataFolder, error)) {
+    throw std::runtime_error(fmt::format("--data-dir names a file, not a folder: {}", options.dataFolder.string()));
+  }
+  const std::filesystem::path profile = options.ProfileFolder();
+  if (std::filesystem::create_directories(profile, error); error) {
+    throw std::runtime_error(fmt::format("cannot make the data folder {}: {}", profile.string(), error.message()));
+  }
+}
+
 ClientSetup SetupFor(const Options& options, const protocol::ServerAddress& server, const Window& window) {
   const std::filesystem::path profile = options.ProfileFolder();
   return {.runtime = {.seed = options.seed.value_or(std::random_device()()),
@@ -40,8 +52,8 @@ ClientSetup SetupFor(const Options& options, const protocol::ServerAddress& serv
 
 void Play(const Options& options) {
   RequireBundles();
+  MakeDataFolder(options);
   Window window("Windup", options.size);
-  std::filesystem::create_directories(options.ProfileFolder());
 
   // A match from the command line is played on an account, and a server, that are thrown away afterwards.
   std::optional<TempFolder> throwAway;

@@ -8,6 +8,7 @@
 #include "heroes/hero.h"
 #include "heroes/hud/gui_controller.h"
 #include "heroes/ui_on_health_controller.h"
+#include "heroes/visuals/ragdoll.h"
 #include "platform/physics/character_mover.h"
 #include "platform/realtime/realtime.h"
 #include "platform/realtime/state_stream.h"
@@ -67,14 +68,17 @@ void Character::SetInfor(std::uint8_t newTeam, const std::string& name, std::uin
     if (IsMode(ArenaMode::Impostor)) UIOnHead->ShowName(name);
     ArenaManager::instan->SetAvatarInGUI(heroAvatar[team], ultimateIcon[team], *this);
   }
-  if (IsLocalPlayer()) gUIController->SetTeam(team);
+  if (IsLocalPlayer()) {
+    gUIController->SetTeam(team);
+    // While it lives, nothing but the player moves their own hero: no test key takes its feet.
+    if (ragdoll) ragdoll->isMainCharacter = true;
+  }
   characterController->StartRun();
   healthController->StartRun();
 }
 
 // A robot stays bare tin, all but its weapon.
 void Character::WearTeamColours() {
-  if (team == kRedTeam) return;
   if (!isROBOT) return PaintTeam(*object, kTeamColors[team]);
   for (const Ref<Object>& weapon : characterController->weapons) PaintTeam(*weapon, kTeamColors[team]);
 }

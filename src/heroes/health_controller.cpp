@@ -7,10 +7,9 @@
 #include "core/text.h"
 #include "heroes/hero.h"
 #include "heroes/hud/gui_controller.h"
+#include "heroes/test_keys.h"
 #include "platform/audio/audio.h"
-#include "platform/input/input.h"
 #include "platform/render/floating_texts.h"
-#include "platform/world/device.h"
 
 namespace windup {
 namespace {
@@ -41,7 +40,7 @@ void HealthController::OnStart() {
 }
 
 void HealthController::OnUpdate() {
-  if (Current<Device>().developerKeys && Current<Input>().IsHeld(Key::Space)) Death(0);
+  if (IsTestKeyHeld(kKillTestKey)) Death(0);
 }
 
 void HealthController::StartRun() {

@@ -1,5 +1,6 @@
 #include "core/match/arena_manager.h"
 #include "core/match/match_properties.h"
+#include "core/match/spawn_room.h"
 #include "heroes/cameras/camera_controller.h"
 #include "heroes/cameras/tps_look_at.h"
 #include "heroes/hero.h"
@@ -79,6 +80,8 @@ void HealthController::FallDown(Character* killer) {
   if (cause == kBlastDamage || cause == kFireDamage) SetFires(true);
   HeadUI->SetActive(false);
   if (character->ragdoll) {
+    // Nobody drives a dead hero, so the player's own falls as any other does.
+    character->ragdoll->isMainCharacter = false;
     character->ragdoll->isRagdoll(true, killer ? Normalized(object->Position() - killer->object->Position()) : kZero);
   }
   character->tPSLookAt->SetEnabled(false);
@@ -161,14 +164,17 @@ void HealthController::Respawn() {
   SetFires(false);
   SetActive(ghost, isGhost);
   controller.PickupAmmopack();
-  if (!character->IsBot()) object->SetPosition(defaltPos);
+  if (!character->IsBot()) object->SetPosition(FreeSpawnPlace(character->team, defaltPos, character.Get()));
   character->PlayAudioRandom();
 
   currentHealth = static_cast<float>(maxHealth);
   character->characterMovement->UpdateSpeed(character->characterConfig.speed);
   character->tPSLookAt->SetEnabled(true);
   ShowHealth();
-  if (character->ragdoll) character->ragdoll->isRagdoll(false, kZero);
+  if (character->ragdoll) {
+    character->ragdoll->isRagdoll(false, kZero);
+    character->ragdoll->isMainCharacter = character->IsLocalPlayer();
+  }
 }
 
 void HealthController::TakeUpWeapon() {

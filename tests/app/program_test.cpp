@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 
 #include "support/child_process.h"
 #include "support/folders.h"
@@ -78,6 +79,16 @@ TEST_F(ProgramTest, SaysSoWhenItsBundlesAreMissing) {
   const std::filesystem::path lonely = folder / "windup";
   std::filesystem::copy_file(BuildFolder() / "windup", lonely);
   ExpectComplaint(Run({}, {"SDL_VIDEODRIVER=offscreen"}, lonely), "the game's bundles are missing");
+}
+
+TEST_F(ProgramTest, RefusesADataFolderThatIsAFile) {
+  const std::filesystem::path file = folder / "data";  // where `Run` points the game
+  std::ofstream(file) << "not a folder";
+  for (const std::vector<std::string>& options : {std::vector<std::string>{}, {"--match", "0"}}) {
+    ExpectComplaint(Run(options, {"SDL_VIDEODRIVER=offscreen"}), "--data-dir names a file, not a folder");
+  }
+  std::ifstream kept(file);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not a folder");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <set>
+#include <tuple>
 
 #include "bake/kit/glb_encoder.h"
 #include "bake/model/figure.h"
@@ -94,6 +96,52 @@ TEST(Models, AreStoredRightHandedAndKeepTheirPictures) {
   const std::string bytes = EncodeGlb(model);
   EXPECT_EQ(GltfFile(bytes)->nodes[model.FindNode("arm_r")].translation[0], -2);
   EXPECT_THAT(Model::Decode(bytes)->materials[0].picture->Pixels(), testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+}
+
+TEST(Models, KeepShadesBrighterThanTheirFileAllows) {
+  const Model built = Build("  node lamp\n    box wood*2.2 1\n    box wood .5 at=2,0,0");
+  const std::string bytes = EncodeGlb(built);
+  const GltfFile file(bytes);
+  for (const float channel : file.Numbers(file->meshes[0].primitives[0].attributes.at("COLOR_0"), 4)) {
+    ASSERT_LE(channel, 1);
+  }
+  const auto colors = [](const Model& model) {
+    std::set<std::tuple<float, float, float>> seen;
+    for (const Vertex& vertex : model.nodes.at(model.FindNode("lamp")).mesh->vertices) {
+      seen.emplace(vertex.color.r, vertex.color.g, vertex.color.b);
+    }
+    return seen;
+  };
+  EXPECT_THAT(colors(*Model::Decode(bytes)), testing::ElementsAreArray(colors(built)));
+  EXPECT_GT(std::get<0>(*colors(built).rbegin()), 1) << "the red of wood*2.2 lies beyond 1";
+}
+
+TEST(Models, HangTheirTopBonesFromOneNodeOfTheFile) {
+  const Model built = Build(R"(
+  bone base
+    box wood 1
+  bone lid at=0,1,0
+    bone knob at=0,.5,0
+      ball wood .2
+)");
+  const std::string bytes = EncodeGlb(built);
+  const GltfFile file(bytes);
+  const std::vector<tinygltf::Node>& nodes = file->nodes;
+  const auto skeleton = std::ranges::find(nodes, "skeleton", &tinygltf::Node::name);
+  ASSERT_NE(skeleton, nodes.end());
+  EXPECT_THAT(skeleton->children, testing::ElementsAre(built.FindNode("base"), built.FindNode("lid")));
+
+  const Model decoded = *Model::Decode(bytes);
+  const auto shape = [](const Model& model) {
+    std::vector<std::pair<std::string, int>> tree;
+    for (const ModelNode& node : model.nodes) tree.emplace_back(node.name, node.parent);
+    return tree;
+  };
+  EXPECT_EQ(shape(decoded), shape(built)) << "the game sees the model as it was made";
+  const auto [low, high] = BoundsOf(Flatten(built));
+  EXPECT_THAT(BoundsOf(Flatten(decoded)).first, IsNear(low, 1e-5));
+  EXPECT_THAT(BoundsOf(Flatten(decoded)).second, IsNear(high, 1e-5));
+  EXPECT_EQ(GltfFile(EncodeGlb(Build(kArms)))->nodes.size(), Build(kArms).nodes.size()) << "one top bone is enough";
 }
 
 TEST(Models, DamagedFilesAreRefusedOrSafeToUse) {

@@ -214,6 +214,44 @@ TEST_F(HomeScreenTest, TheAdvertSwitchAndTheBanLevelDecideWhatIsShown) {
   EXPECT_EQ(game.backend.Do(ann.session, GetUserDataCall{ann.session.playerId}).at("ban"), "11");
 }
 
+// The title data's advert switch, as both the game and the server read it, and crates dearer than a new player's keys.
+class AdvertSwitch : public HomeScreenTest, public testing::WithParamInterface<int> {
+ protected:
+  AdvertSwitch() : HomeScreenTest(fmt::format(R"({{"qc": {}, "price_unbox": 100}})", GetParam())) {}
+  bool OffersVideos() const { return GetParam() == 1 || GetParam() == 2; }
+};
+
+TEST_P(AdvertSwitch, ANoticeOfTooFewKeysOffersAVideoOnlyWhereTheHomeScreenDoes) {
+  Visitor& ann = Arrive("Annie");
+  const int goldKeys = game.backend.InventoryOf(ann.session).balances.at(kGoldKeys);
+  ann.hands.Tap("Crates");
+  ASSERT_TRUE(ann.hands.Find("NotEnough"));
+  EXPECT_EQ(ann.hands.Find("NotEnough/MoreKeys") != nullptr, OffersVideos()) << "from the crates";
+  EXPECT_EQ(ann.hands.Sees("watch a video"), OffersVideos());
+  game.Run(0.5f);
+  if (GetParam() == 0) SaveShots(ann, "crate_not_enough");
+  if (OffersVideos()) {
+    ann.hands.Tap("NotEnough/MoreKeys");
+    ann.hands.Tap("Question/Confirm");
+    SitThroughAdvert(ann);
+    EXPECT_EQ(game.backend.InventoryOf(ann.session).balances.at(kGoldKeys), goldKeys + 5);
+    ann.hands.Tap("Notice/Confirm");
+  } else {
+    ann.hands.Tap("NotEnough/Close");
+  }
+
+  ann.hands.Tap("Shop");
+  ann.hands.Tap("Items/paper_crown");
+  ann.hands.Tap("BuyWithGoldKeys");
+  ann.hands.Tap("Buy");
+  ASSERT_TRUE(ann.hands.Find("NotEnough"));
+  EXPECT_EQ(ann.hands.Find("NotEnough/MoreKeys") != nullptr, OffersVideos()) << "from the shop";
+  EXPECT_EQ(ann.hands.Sees("watch a video"), OffersVideos());
+}
+
+INSTANTIATE_TEST_SUITE_P(, AdvertSwitch, testing::Values(0, 2, 3),
+                         [](const auto& test) { return fmt::format("Qc{}", test.param); });
+
 class HomeOffersTest : public HomeScreenTest {
  protected:
   HomeOffersTest()

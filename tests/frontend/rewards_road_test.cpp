@@ -196,6 +196,25 @@ TEST_F(Rewards, NineDaysRunningClaimTheCycleInOrderAndOnceADay) {
   game.backend.Do(ann->session, RunScriptCall::Of("AddDailyReward", 2));
 }
 
+TEST_F(Rewards, AClaimMadeAfterMidnightCountsForTheDayOnWhichTheServerGrantedIt) {
+  Visitor& ann = AddVisitor("Annie");
+  game.backend.Do(ann.session, SetUserDataCall{{{"day_last", "1"}}});
+  Launch(ann);
+  ASSERT_TRUE(ann.hands.Find("DailyRewards"));
+  game.clock.Advance(kDay / 2);  // the game is left open from noon into the next day
+  ann.hands.Tap("Day1");
+  game.Run(0.5f);
+  ASSERT_TRUE(ann.hands.Find("Day1/Claimed"));
+  ann.hands.Tap("Notice/Confirm");
+  game.Run(1);
+  const int grantedOn = game.backend.Do(ann.session, GetServerTimeCall{}).dayOfYear;
+  EXPECT_EQ(game.backend.Do(ann.session, GetUserDataCall{ann.session.playerId}).at("day_last"),
+            std::to_string(grantedOn));
+
+  Visitor& again = Restart(ann, "Annie");
+  EXPECT_FALSE(again.hands.Find("DailyRewards")) << "opened again on the day of the claim";
+}
+
 TEST_F(Rewards, WithoutTheServersDayTheDailyRewardsStayShut) {
   Visitor& ann = AddVisitor("Annie");
   game.backend.Do(ann.session, SetUserDataCall{{{"day_last", "5"}}});

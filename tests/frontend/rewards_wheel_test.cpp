@@ -96,12 +96,14 @@ class RewardWheel : public HomeTest {
 };
 
 TEST_F(RewardWheel, EachSectorStopsUnderThePointerWithThePrizeThatItPays) {
-  Arrive("Annie");
+  Visitor& ann = Arrive("Annie");
+  ann.hands.Tap("Wheel");
   for (const WheelPrize& prize : kWheelPrizes) {
+    const std::string name = fmt::format("Sector{}", -prize.stopAngle);
     Wheel().Circle->SetLocalRotation(AngleAxis(static_cast<float>(prize.stopAngle), kForward));
-    EXPECT_EQ(SectorUnderPointer(), fmt::format("Sector{}", -prize.stopAngle));
-    const Object& sector = Wheel().Circle->Require(fmt::format("Sector{}", -prize.stopAngle));
-    EXPECT_EQ(sector.ChildCount(), prize.IsBlank() ? 0 : 2) << prize.stopAngle;
+    EXPECT_EQ(SectorUnderPointer(), name);
+    EXPECT_EQ(ann.hands.Read("WheelPanel/" + name), prize.IsBlank() ? "" : std::to_string(prize.amount));
+    EXPECT_EQ(ann.hands.Find(fmt::format("WheelPanel/{}/NoPrize", name)) != nullptr, prize.IsBlank()) << name;
   }
 }
 

@@ -205,7 +205,7 @@ class ShopOffersTest : public ShopTest {
   ShopOffersTest() : ShopTest(R"({"give_taunt": 1, "show_panel_qc": true})") {}
 };
 
-TEST_F(ShopOffersTest, TheGiftIsBoughtForNothingAndThePromotionAndTheFeaturedItemLeadToTheShop) {
+TEST_F(ShopOffersTest, TheGiftIsBoughtForNothingAndThePromotionLeadsToTheShop) {
   Visitor& ann = Arrive("Annie");
   const int goldKeys = OnServer(ann, kGoldKeys);
   Tap(ann, {"TauntGift/Accept"});
@@ -218,19 +218,31 @@ TEST_F(ShopOffersTest, TheGiftIsBoughtForNothingAndThePromotionAndTheFeaturedIte
 
   Current<Scenes>().Load(kHomeScene);
   game.Run(1);
-  const std::string featured = ann.hands.Read("Featured");
-  const auto shown =
-      std::ranges::find(GameManagerAll::instan->allItems, featured.substr(std::string_view("In the shop ").size()),
-                        &CatalogItem::displayName);
-  ASSERT_NE(shown, GameManagerAll::instan->allItems.end()) << featured;
-  EXPECT_TRUE(std::ranges::count(shown->tags, "Scout2") + std::ranges::count(shown->tags, "Scout3")) << featured;
-  SaveShots(ann, "home_featured");
-
   Tap(ann, {"Promotion/Visit"});
   EXPECT_TRUE(ann.hands.Find("Items/6_dance/Owned"));
   EXPECT_FALSE(ann.hands.Find("TauntGift")) << "it is owned";
-  Tap(ann, {"Shop/Back", "Featured/Offer"});
-  EXPECT_TRUE(ann.hands.CanPress("Items/6_dance"));
+}
+
+TEST_F(ShopTest, FeaturesOnlyWhatItSellsAndItsButtonShowsThatItemOnTheHero) {
+  Visitor& ann = Arrive("Annie");
+  // Of the Scout's featured sets, crates alone give all but the collar.
+  for (CatalogItem& item : GameManagerAll::instan->allItems) {
+    const bool featured = std::ranges::count(item.tags, "Scout2") + std::ranges::count(item.tags, "Scout3");
+    if (featured && item.itemId != "jingle_collar") item.prices.clear();
+  }
+  Current<Scenes>().Load(kHomeScene);
+  game.Run(1);
+  for (int turn = 0; turn < 6; ++turn) {
+    EXPECT_EQ(ann.hands.Read("Featured"), "In the shop Jingle Collar") << "turn " << turn;
+    game.Run(5);
+  }
+  SaveShots(ann, "home_featured");
+
+  Tap(ann, {"Featured/Offer"});
+  EXPECT_TRUE(ann.hands.CanPress("Items/jingle_collar") && ann.hands.Find("Items/jingle_collar/Chosen"));
+  EXPECT_EQ(HomeManager::instan->characterEquipment->slotItemID[kMiscSlot], "jingle_collar");
+  EXPECT_EQ(Total(ann, "BuyWithIronKeys"), "350");
+  SaveShots(ann, "shop_featured");
 }
 
 TEST_F(ShopTest, LeavesOutWhatItCannotShowWithALogLine) {

@@ -1,4 +1,5 @@
 #include "heroes/pickups.h"
+#include "heroes/test_keys.h"
 #include "heroes/visuals/ragdoll.h"
 #include "platform/input/input.h"
 #include "platform/physics/character_mover.h"
@@ -122,16 +123,45 @@ TEST_F(Health, FallingOutOfTheWorldIsADeathByOnesOwnHand) {
   EXPECT_THAT(RecordOf(0), FieldsAre(0, 1, 1));
 }
 
-TEST_F(Health, TheTestKeysWorkOnlyForDevelopers) {
-  Fight({kScout});
-  for (const Key key : {Key::Space, Key::R}) Current<Input>().Push(KeyEvent{.key = key, .down = true});
-  game.Run(0.2f);
-  EXPECT_FALSE(Hero(0).death);
-  EXPECT_TRUE(Hero(0).BodyAnimator().IsEnabled());
+TEST_F(Health, TheTestKeysAreNoPlayKeysWorkOnlyForDevelopersAndLeaveTheOwnHeroOnItsFeet) {
+  Fight({{kScout, kRedTeam}, {kSoldier, kBlueTeam}});
+  FaceOff(0, 1, 30);
+  As(0);
+  const auto hold = [](std::initializer_list<Key> keys, bool down) {
+    for (const Key key : keys) Current<Input>().Push(KeyEvent{.key = key, .down = down});
+  };
+  const auto run = [&](float seconds) {
+    game.Run(seconds);
+    As(0);
+  };
+
+  hold({kKillTestKey, kRagdollTestKey}, true);
+  run(0.2f);
+  EXPECT_FALSE(Hero(0).death || Hero(1).death);
+  EXPECT_TRUE(Hero(1).BodyAnimator().IsEnabled());
+  hold({kKillTestKey, kRagdollTestKey}, false);
 
   Current<Device>().developerKeys = true;
-  game.Run(0.2f);
-  EXPECT_TRUE(Hero(0).death);
+  hold({Key::Space, Key::R}, true);  // jump and reload
+  run(0.3f);
+  hold({Key::Space, Key::R}, false);
+  EXPECT_FALSE(Hero(0).death || Hero(1).death);
+  EXPECT_TRUE(Hero(1).BodyAnimator().IsEnabled());
+  run(1);
+
+  const Vec3 start = Hero(0).object->Position();
+  hold({Key::W, kRagdollTestKey}, true);
+  run(0.2f);
+  hold({kRagdollTestKey}, false);
+  run(0.8f);
+  hold({Key::W}, false);
+  EXPECT_FALSE(Hero(1).BodyAnimator().IsEnabled()) << "the other goes limp";
+  EXPECT_TRUE(Hero(0).characterMovement->characterController->IsEnabled());
+  EXPECT_GT(glm::dot(Hero(0).object->Position() - start, Hero(0).object->Forward()), 3) << "the own walks on";
+
+  hold({kKillTestKey}, true);
+  run(0.2f);
+  EXPECT_TRUE(Hero(0).death && Hero(1).death);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "content/match/cameras.h"
+#include "heroes/hud/ammo_couter.h"
 #include "platform/input/input.h"
 #include "platform/realtime/realtime.h"
 #include "platform/render/camera.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/screen.h"
 #include "support/contact_sheet.h"
 #include "support/match_test.h"
 #include "support/shots.h"
@@ -11,13 +14,71 @@ namespace windup::test {
 namespace {
 
 constexpr glm::ivec2 kSmallFrame{480, 270};
+constexpr glm::ivec2 kScreenShapes[] = {{960, 720}, {1280, 720}, {1680, 720}};  // 4:3, 16:9 and 21:9
 
 struct HeroShots : MatchTest {
+  explicit HeroShots(Playground::Settings settings = {}) : MatchTest(std::move(settings)) {}
+
   // From a camera of its own, and without the display.
   static Camera& WatchFrom(Vec3 eye, Vec3 focus) {
     Display().object->SetActive(false);
     return AddWorldCamera(NewObject("Watcher", eye, LookRotation(focus - eye)), 1);
   }
+
+  // The pixels inside the ammunition display, at that size of the screen, that the weapon in view changes.
+  static int WeaponPixelsOnTheAmmunition(Runtime& runtime, Object& weapon, glm::ivec2 size) {
+    const Shot armed = TakeShot(runtime, size);
+    weapon.SetActive(false);
+    const Shot bare = TakeShot(runtime, size);
+    weapon.SetActive(true);
+    const Area box = Display().ammoCouter->object->Get<Rect>()->Placed().Bounds();
+    const float scale = Current<Screen>().PixelsPerUnit();
+    int covered = 0;
+    for (int y = static_cast<int>(box.min.y * scale); y < static_cast<int>(box.max.y * scale); ++y) {
+      for (int x = static_cast<int>(box.min.x * scale); x < static_cast<int>(box.max.x * scale); ++x) {
+        const Vec2 point = (Vec2(x, size.y - 1 - y) + 0.5f) / Vec2(size);
+        covered += Distance(armed.ColorAt(point), bare.ColorAt(point)) > 0.04f;
+      }
+    }
+    return covered;
+  }
+
+  // The arms and weapon in view, at rest, draw nothing where the ammunition is shown, from 4:3 to 21:9.
+  void ExpectWeaponsClearOfTheAmmunition(const std::string& sheets) {
+    std::vector<Playground::Seat> seats;
+    for (int id = 0; id < kHeroCount; ++id) seats.emplace_back(static_cast<HeroId>(id));
+    Fight(seats);
+    const Lane lane = FindOpenLane(20);
+    std::vector<ContactSheet> frames;
+    for (const glm::ivec2 size : kScreenShapes) frames.emplace_back(6, size / 3);
+    for (int id = 0; id < kHeroCount; ++id) {
+      const Character& hero = As(id);
+      Place(id, lane.start);
+      AimAt(id, lane.start + lane.direction * 20.f + kUp * 1.8f);
+      for (int weapon = 0; weapon < kWeaponCount; ++weapon) {
+        hero.characterController->SwitchWeapon(weapon);
+        game.Run(1);
+        Object& inView = *hero.characterController->FPSVisuals[weapon];
+        for (int shape = 0; shape < std::ssize(kScreenShapes); ++shape) {
+          const glm::ivec2 size = kScreenShapes[shape];
+          Display().object->SetActive(true);
+          frames[shape].Add(game[id].runtime);
+          Display().object->SetActive(false);
+          EXPECT_EQ(WeaponPixelsOnTheAmmunition(game[id].runtime, inView, size), 0)
+              << hero.heroName << " " << weapon << " at " << size.x << "x" << size.y;
+        }
+      }
+      Display().object->SetActive(true);
+      Place(id, lane.start - lane.direction * 6.f);
+    }
+    for (int shape = 0; shape < std::ssize(kScreenShapes); ++shape) {
+      frames[shape].Save(fmt::format("{}_{}x{}", sheets, kScreenShapes[shape].x, kScreenShapes[shape].y));
+    }
+  }
+};
+
+struct TouchHeroShots : HeroShots {
+  TouchHeroShots() : HeroShots({.touchScreen = true}) {}
 };
 
 TEST_F(HeroShots, TheNineSideBySideDifferByTeam) {
@@ -70,6 +131,14 @@ TEST_F(HeroShots, EveryWeaponIsInViewAndLeavesTheCrosshairFree) {
     Place(id, lane.start - lane.direction * 6.f);
   }
   sheet.Save("heroes_first_person");
+}
+
+TEST_F(HeroShots, EveryWeaponKeepsClearOfTheAmmunitionOnEveryShapeOfScreen) {
+  ExpectWeaponsClearOfTheAmmunition("heroes_first_person");
+}
+
+TEST_F(TouchHeroShots, EveryWeaponKeepsClearOfTheAmmunitionOnEveryShapeOfScreen) {
+  ExpectWeaponsClearOfTheAmmunition("heroes_first_person_touch");
 }
 
 TEST_F(HeroShots, TheScoutRunsThroughBlockTown) {

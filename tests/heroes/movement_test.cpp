@@ -91,6 +91,18 @@ TEST_F(Walking, TheThirdPersonCameraKeepsOnTheHerosSideOfAWall) {
               testing::AllOf(testing::Gt(0.5f), testing::Lt(2)));
 }
 
+// The lens sits over the right shoulder, so a wall close on that side stands between it and the hero.
+TEST_F(Walking, TheThirdPersonCameraKeepsOnTheHerosSideOfAWallAtItsRight) {
+  Stand({kScout});
+  const Vec3 right = glm::cross(kUp, lane.direction);
+  Object& wall = NewObject("Wall", lane.start + right * 1.6f, LookRotation(right));
+  wall.SetLayer(kWallLayer);
+  wall.Add<Collider>(BoxShape{{30, 30, 1}});
+  Hero(0).characterController->SwitchTPS();
+  game.Run(1);
+  EXPECT_LT(wall.ToLocal(Arena().cameraController->cameraC->Position()).z, -0.5f);
+}
+
 TEST_F(Walking, InThirdPersonAHeroIsSeenToRunAndLandByItsOwnPlayer) {
   Stand({kScout});
   CharacterControllerM& controller = *Hero(0).characterController;

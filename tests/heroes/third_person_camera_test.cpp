@@ -5,6 +5,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_queue.h"
+#include "support/contact_sheet.h"
 #include "support/match_test.h"
 #include "support/shots.h"
 
@@ -14,6 +15,9 @@ namespace {
 constexpr int kDollhouse = kFirstMatchScene + 7;
 constexpr float kAspect = 16.f / 9;
 constexpr Vec3 kChest{0, 2, 0};
+constexpr glm::ivec2 kSmallShot{640, 360};
+// Of a hero's weapon, what the camera behind it must see past its body.
+constexpr float kLeastShown = 0.3f;
 
 // How far from the lens the corners of its near plane lie: whatever comes nearer is cut open on the screen.
 float NearPlaneReach(const Camera& lens) {
@@ -60,6 +64,23 @@ struct ThirdPersonCamera : MatchTest {
     return false;
   }
 
+  // The share of the picture that the weapon changes, in front of the rest of the body or, given it, with it unseen.
+  static float WeaponShare(Runtime& runtime, Object& weapon, Object* body = nullptr) {
+    std::vector<MeshRenderer*> hidden;
+    if (body) {
+      for (MeshRenderer* part : body->GetAllInChildren<MeshRenderer>()) {
+        if (!part->object->IsInside(weapon) && part->IsEnabled()) hidden.push_back(part);
+      }
+    }
+    for (MeshRenderer* part : hidden) part->SetEnabled(false);
+    const Shot armed = TakeShot(runtime, kSmallShot);
+    weapon.SetActive(false);
+    const float share = armed.DifferenceFrom(TakeShot(runtime, kSmallShot));
+    weapon.SetActive(true);
+    for (MeshRenderer* part : hidden) part->SetEnabled(true);
+    return share;
+  }
+
   static float Reach() { return NearPlaneReach(*Lens().Get<Camera>()); }
 
   static bool NearPlaneCutsIntoScenery() { return Physics::AnyInSphere(Lens().Position(), Reach(), kSceneryMask); }
@@ -92,6 +113,30 @@ TEST_F(ThirdPersonCamera, AWallBehindTheHeroNeitherCutsIntoThePictureNorShowsThe
       }
     }
   }
+}
+
+// Held before the chest, a weapon hid behind the hero's back from a camera straight behind it.
+TEST_F(ThirdPersonCamera, ShowsTheWeaponInTheOwnHerosHand) {
+  std::vector<Playground::Seat> seats;
+  for (int id = 0; id < kHeroCount; ++id) seats.emplace_back(static_cast<HeroId>(id));
+  Fight(seats, kDollhouse);
+  const Lane lane = FindOpenLane(20);
+  ContactSheet sheet(5, {384, 216});
+  for (int player = 0; player < kHeroCount; ++player) {
+    Character& hero = As(player);
+    Place(player, lane.start);
+    AimAt(player, lane.start + lane.direction * 20.f + kChest);
+    hero.characterController->SwitchTPS();
+    game.Run(1.5f);
+    sheet.Add(game[player].runtime);
+    Object& weapon = *hero.characterController->weapon;
+    const float seen = WeaponShare(game[player].runtime, weapon);
+    const float whole = WeaponShare(game[player].runtime, weapon, hero.characterMovement->TPS.Get());
+    EXPECT_GT(seen, kLeastShown * whole) << hero.heroName;
+    hero.characterController->SwitchFPS();
+    Place(player, lane.start - lane.direction * 8.f);
+  }
+  sheet.Save("third_person_weapons");
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
+#include "core/layers.h"
 #include "heroes/classes/medic_controller.h"
 #include "heroes/classes/pyro_controller.h"
 #include "heroes/classes/spy_controller.h"
 #include "heroes/damage.h"
 #include "heroes/projectiles/projectile.h"
 #include "platform/audio/mixer.h"
+#include "platform/physics/collider.h"
 #include "platform/render/beam.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/world/world.h"
@@ -67,6 +69,11 @@ struct Weapons : MatchTest {
     As(wounder);
     Hero(patient).healthController->TouchDamage(100, wounder, false);
     game.Run(0.3f);
+  }
+  static Object* FindRoot(std::string_view name) {
+    const auto& roots = World::Current().Roots();
+    const auto found = std::ranges::find_if(roots, [&](const Object* root) { return root->name == name; });
+    return found == roots.end() ? nullptr : *found;
   }
   bool Hears(int player, const char* sound) {
     As(player);
@@ -160,6 +167,33 @@ TEST_F(Weapons, ABulletThudsOnAHeroAndKnocksOnTheFloor) {
   HoldFire(kShooter, 0);
   EXPECT_TRUE(game.RunUntil([&] { return Hears(kShooter, "impact"); }, 1));
   EXPECT_FALSE(Hears(kShooter, "impact_body"));
+}
+
+// Near the eye an impact shrinks, so that a shot at a wall close by leaves the view clear; farther off it is seen.
+TEST_F(Weapons, AnImpactOnAWallCloseByLeavesTheViewClear) {
+  Arm(kScout, 0);
+  const Lane lane = FindOpenLane(20);
+  const Vec3 wall = lane.start + lane.direction * 20.f;
+  Object& slab = NewObject("Wall", wall, LookRotation(lane.direction));
+  slab.SetLayer(kGroundLayer);
+  slab.Add<Collider>(BoxShape{{12, 10, 0.2f}, kUp * 5.f});
+  // What changes in the picture is the impact alone.
+  Display().object->SetActive(false);
+  Controller().FPSVisuals[0]->SetActive(false);
+
+  for (const float distance : {1.5f, 3.f, 16.f}) {
+    SCOPED_TRACE(fmt::format("{} units from the wall", distance));
+    Place(kShooter, wall - lane.direction * (distance + 0.1f));
+    AimAt(kShooter, wall + kUp * 3.f);
+    game.Run(1.5f);  // the last impact is gone
+    const Shot before = TakeShot(game[kShooter].runtime);
+    HoldFire(kShooter, 0);
+    ASSERT_TRUE(game.RunUntil([] { return FindRoot("impact") != nullptr; }, 1));
+    game.Run(0.04f);
+    const float share = SaveShot(game[kShooter].runtime, fmt::format("impact_at_{}", distance)).DifferenceFrom(before);
+    EXPECT_GT(share, 0.0005f);
+    EXPECT_LT(share, 0.01f);
+  }
 }
 
 TEST_F(Weapons, AMarbleClacksWhenItBounces) {
@@ -406,6 +440,46 @@ TEST_F(Weapons, TheBeamHealsATeammateForAllToSeeAndLetsGoOfACorpse) {
   Controller().SwitchWeapon(1);
   game.Run(0.6f);
   EXPECT_FALSE(beam.object->IsShown());
+}
+
+TEST_F(Weapons, TheBeamLocksOnTheFirstRegisteredTeammateInItsConeAndHoldsItFurtherOut) {
+  Fight({{kMedic, kRedTeam}, {kHeavy, kBlueTeam}, {kHeavy, kRedTeam}, {kHeavy, kRedTeam}});
+  Controller().SwitchWeapon(0);
+  game.Run(0.5f);
+  std::vector<int> friends;  // in the order in which they registered on the Medic's client
+  for (const Ref<Character>& hero : MatchProperties::instance->characters) {
+    if (hero->team == kRedTeam && hero->playerID != kShooter) friends.push_back(hero->playerID);
+  }
+  ASSERT_EQ(friends.size(), 2);
+  const int first = friends[0], later = friends[1];
+  As(kEnemy);
+  for (const int patient : friends) Hero(patient).healthController->TouchDamage(100, kEnemy, false);
+  const Lane lane = FindOpenLane(37);
+  Place(kShooter, lane.start);
+  As(kShooter).characterController->UITouchFireDown();
+
+  constexpr int kNobody = -1;
+  const struct {
+    float first, later;  // along the lane
+    float turn;          // of the Medic away from the lane, in degrees
+    int healed;
+  } steps[] = {
+      {31, 37, 0, kNobody},  {29, 37, 0, first},    {34, 37, 0, first},  {36, 37, 0, kNobody},
+      {34, 37, 0, kNobody},  {20, 37, 35, kNobody}, {20, 37, 25, first}, {20, 37, 35, kNobody},
+      {25, 10, 35, kNobody}, {25, 10, 0, first},    {37, 10, 0, later},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(fmt::format("{} and {} along, turned {}", step.first, step.later, step.turn));
+    Place(first, lane.start + lane.direction * step.first);
+    Place(later, lane.start + lane.direction * step.later);
+    AimAt(kShooter, lane.start + Euler(0, step.turn, 0) * lane.direction * 10.f + kUp * 2.f);
+    game.Run(0.7f);
+    As(kShooter);
+    const float before[] = {HealthOf(first), HealthOf(later)};
+    game.Run(0.5f);
+    EXPECT_EQ(HealthOf(first) > before[0], step.healed == first);
+    EXPECT_EQ(HealthOf(later) > before[1], step.healed == later);
+  }
 }
 
 TEST_F(Weapons, ATeammatesHitLeavesTheCloakOn) {

@@ -8,6 +8,7 @@ namespace {
 constexpr Vec2 kClockSize{164, 58};
 constexpr float kAvatarSize = 50;
 constexpr Color kScopeBlack = Rgb(0x17121d);
+constexpr float kReadoutsFromBottom = 32;  // with a mouse and keyboard
 
 constexpr Plate AvatarPlate(const Hue& hue) {
   return {.radius = 13, .top = hue.light, .bottom = hue.face, .rim = hue.rim, .rimWidth = 3};
@@ -45,7 +46,8 @@ void AddTopBar(const Hud& hud, Node parent) {
 
 void AddHealth(const Hud& hud, Node parent) {
   const Node health = AddBox(parent, "Health").Size(270, 96);
-  hud.display.isMobile ? health.At(Anchor::kBottom, {-150, kHudMargin}) : health.At(Anchor::kBottomLeft, {kMargin, 32});
+  hud.display.isMobile ? health.At(Anchor::kBottom, {-150, kHudMargin})
+                       : health.At(Anchor::kBottomLeft, {kMargin, kReadoutsFromBottom});
 
   const Node plate = AddImage(health, "Plate", kTintable).Size(200, 72).At(Anchor::kBottomRight);
   hud.display.bgrHealth = plate;
@@ -62,7 +64,8 @@ void AddHealth(const Hud& hud, Node parent) {
 
 void AddAmmo(const Hud& hud, Node parent) {
   const Node plate = AddImage(parent, "Ammo", kTintable).Size(176, 58).Hidden();
-  hud.display.isMobile ? plate.At(Anchor::kBottom, {128, 94}) : plate.At(Anchor::kBottomRight, {-kMargin, 112});
+  // Under the crosshair, where no weapon in view reaches on any shape of screen.
+  hud.display.isMobile ? plate.At(Anchor::kBottom, {40, 94}) : plate.At(Anchor::kBottom, {0, kReadoutsFromBottom});
   AmmoCouter& ammo = plate->Add<AmmoCouter>();
   hud.display.ammoCouter = ammo;
   ammo.bgr = plate;

@@ -2,6 +2,7 @@
 
 #include "core/layers.h"
 #include "heroes/cameras/camera_controller.h"
+#include "heroes/cameras/first_person_clearance.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/render/camera.h"
 
@@ -9,8 +10,9 @@ namespace windup {
 namespace {
 
 constexpr float kFieldOfView = 60;  // degrees
-constexpr Vec3 kBehindHero{0, 5, -9};
-constexpr Vec3 kHeroChest{0, 2, 0};
+// Over the right shoulder, and looking the way the hero faces: from straight behind, its back hid what it holds.
+constexpr Vec3 kBehindHero{2.6f, 4, -7};
+constexpr Vec3 kLookedAt{kBehindHero.x, 2, 0};
 
 void AddFirstPersonCamera(ArenaManager& arena, const Object& start) {
   arena.camFPS = NewObject("FirstPersonCamera", start.Position(), start.Rotation());
@@ -18,6 +20,7 @@ void AddFirstPersonCamera(ArenaManager& arena, const Object& start) {
   camera.firstPersonLayer = kFirstPersonLayer;
   camera.firstPersonFieldOfView = kFieldOfView;
   camera.layers = kAllLayers;
+  arena.camFPS->Add<FirstPersonClearance>();
 }
 
 void AddThirdPersonCamera(ArenaManager& arena) {
@@ -27,7 +30,7 @@ void AddThirdPersonCamera(ArenaManager& arena) {
   arena.cameraController = rig;
   rig.layerMask = kSceneryMask;
   rig.cameraH = rig.object->AddChild("Pivot");
-  rig.cameraChild = rig.cameraH->AddChild("Rest", kBehindHero, LookRotation(kHeroChest - kBehindHero));
+  rig.cameraChild = rig.cameraH->AddChild("Rest", kBehindHero, LookRotation(kLookedAt - kBehindHero));
   rig.cameraC = rig.cameraChild->AddChild("Lens");
   AddWorldCamera(*rig.cameraC);
 }

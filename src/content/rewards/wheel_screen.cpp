@@ -9,7 +9,8 @@ using namespace ui;
 
 constexpr float kDisc = 440;
 constexpr float kPrizeIcon = 60;
-constexpr float kFromRim = 24;  // of the prize's icon
+constexpr float kNoPrizeIcon = 76;  // a key struck out, which stands for the icon and the amount of the others
+constexpr float kFromRim = 24;      // of the prize's icon
 
 std::string_view IconOfCurrency(std::string_view currency) {
   return currency == protocol::kGoldKeys ? "gold_key" : "iron_key";
@@ -19,7 +20,10 @@ std::string_view IconOfCurrency(std::string_view currency) {
 void PaintSectors(Node disc) {
   for (const WheelPrize& prize : kWheelPrizes) {
     const Node sector = AddBox(disc, fmt::format("Sector{}", -prize.stopAngle)).Turn(-prize.stopAngle);
-    if (prize.IsBlank()) continue;
+    if (prize.IsBlank()) {
+      AddIcon(sector, "NoPrize", "no_prize", kNoPrizeIcon).At(Anchor::kTop, {0, -kFromRim + 4});
+      continue;
+    }
     AddIcon(sector, "Icon", IconOfCurrency(prize.currency), kPrizeIcon).At(Anchor::kTop, {0, -kFromRim});
     AddTitle(sector, "Amount", std::to_string(prize.amount), 30).At(Anchor::kTop, {0, -kFromRim - kPrizeIcon});
   }

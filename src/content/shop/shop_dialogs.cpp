@@ -43,8 +43,7 @@ void AddNotEnough(Node parent, const HomeScene& scene) {
   scene.shop.notEnoughPanel = dialog.root;
   dialog.close.OnClick(scene.shop, &ShopManager::_CancelNotEnough);
   AddIcon(dialog.body, "Picture", "lock", 120).Play(Flourish::Kind::Wiggle);
-  AddLabel(dialog.body, "Message", "You need more keys for that. Win matches, or watch a video for gold keys!", 26)
-      .Wrapped(520, 80);
+  scene.shop.notEnoughMessage = AddLabel(dialog.body, "Message", "", 26).Wrapped(520, 80);
   scene.shop.moreKeysButton = AddButton(dialog.body, "MoreKeys", "More keys", "advert", kPlum, {280, kMedium.y})
                                   .OnClick(scene.home, &HomeManager::_GetMoreCoin);
 }
@@ -67,7 +66,7 @@ void AddFeaturedItem(const HomeScene& scene) {
   const Node words = AddColumn(plate, "Words", 2, Anchor::kLeft).Grow();
   AddLabel(words, "Hint", "In the shop", 19).Tint(kSoftInk);
   shop.hotItemName = AddHeading(words, "Name", "", 28).Size(200, 36).Align(Anchor::kLeft);
-  plate.OnClick(shop, &ShopManager::_OpenShop);
+  plate.OnClick(shop, &ShopManager::_OpenHotItem);
 }
 
 }  // namespace windup

@@ -66,6 +66,8 @@ class GameManagerAll : public Component {
   // Opens a crate on the server, and hands the prize to the crate screen.
   void Unboxing();
   bool IsShowAds() const { return QC == 1; }
+  // Whether the home screen and the not-enough notice offer a video for gold keys.
+  bool OffersKeyAdverts() const { return QC == 1 || QC == 2; }
   bool IsShowAdsMatching() const { return false; }
 
   // User data, score and ranks

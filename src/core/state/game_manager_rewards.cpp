@@ -103,11 +103,12 @@ void GameManagerAll::AddSpinReWard(int amount, const std::string& currency) {
 void GameManagerAll::RecieveDailyReward(int dayLast, int mocNhan, Callback<bool> answered) {
   const bool known = listDailyReward && mocNhan >= 1 && mocNhan <= std::ssize(listDailyReward->dailyRewards);
   if (dayLast < 0 || !known) return answered(false);
+  // The grant writes the claim into the user data with the server's own day, which may be later than the day this
+  // run read at sign-in; the local copy keeps the run's day, so that the claim counts for it.
   const auto granted = [this, dayLast, mocNhan, answered] {
     user.day_last = dayLast;
     user.moc_da_nhan = mocNhan;
     AnnounceDailyReward(listDailyReward->dailyRewards.at(mocNhan - 1));
-    SetDayLast(dayLast, mocNhan);
     answered(true);
   };
   RequestAddDailyReward(mocNhan, granted, [answered] { answered(false); });

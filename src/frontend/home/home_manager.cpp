@@ -50,7 +50,7 @@ void HomeManager::OnStart() {
   txtVersion->text = fmt::format("ver {}", GameManagerAll::version);
   OpenStartPanels();
 
-  videoButton->SetActive(state.QC == 1 || state.QC == 2);
+  videoButton->SetActive(state.OffersKeyAdverts());
   inviteButton->SetActive(state.inviteLink != kNoInviteLink);
   if (state.QC != 0 && user.ban >= kBanWithAdvert) {
     StartRoutine(ShowBanAdverts());

@@ -29,7 +29,7 @@ void UnboxManager::SelectUnbox() {
     home.getPanel->Create("You don't have any crates left, please collect more crates after the matches", layout.crate,
                           {}, "OK");
   } else if (state.user.diamond < state.priceUnbox) {
-    SetActive(ShopManager::instan->notEnoughPanel, true);
+    ShopManager::instan->ShowNotEnough();
   } else {
     home.ConfirmPanel->Create(fmt::format("Are you sure you want to open 1 crate with {} Gold Key?", state.priceUnbox),
                               layout.goldkey, {this, &UnboxManager::UnBoxing});

@@ -27,6 +27,8 @@ class ShopManager : public Component {
   // Opening, closing and the class on show
 
   void _OpenShop();
+  // Opens it on the item featured on the main screen, tried on the hero.
+  void _OpenHotItem();
   void _CloseShop();
   void Show(HeroShop& heroShop);
   void UpdateShopContent(const std::string& hero);
@@ -58,6 +60,8 @@ class ShopManager : public Component {
   void BuyWithCoin() { OpenConfirmation(kIronKeys); }
   void BuyWithDiamond() { OpenConfirmation(kGoldKeys); }
   void _ConfirmBuy();
+  // The notice for a cart or a crate that the keys do not pay for.
+  void ShowNotEnough();
   void _CancelConfirm();
   void _CancelNotEnough();
   void RemoveAItem(int idItemType);
@@ -76,7 +80,8 @@ class ShopManager : public Component {
   Ref<Object> buyPanel;
   Ref<Object> confirmPanel;
   Ref<Object> notEnoughPanel;
-  Ref<Object> moreKeysButton;  // on it, shown when the home screen offers adverts for keys
+  Ref<Text> notEnoughMessage;  // on it, and the next
+  Ref<Object> moreKeysButton;  // shown while adverts for keys are offered
   Ref<Object> hidePanel;       // keeps pointers from the shop during a purchase
   Ref<Object> classesPanel;
   Ref<Object> notBuyYetPanel;
@@ -99,6 +104,7 @@ class ShopManager : public Component {
   Ref<Object> coinBtn;
   Ref<Image> hotItemImage;
   Ref<Text> hotItemName;
+  std::string hotItemID;
 
  private:
   void ShowSavedOutfit(const HeroShop& hero);

@@ -1,7 +1,6 @@
 #include <climits>
 
 #include "core/state/game_manager_all.h"
-#include "frontend/home/home_manager.h"
 #include "frontend/shop/shop_manager.h"
 
 namespace windup {
@@ -11,6 +10,8 @@ constexpr std::array<const char*, 2> kCurrencyCodes = {protocol::kIronKeys, prot
 constexpr std::array<const char*, 2> kCurrencyWords = {"iron keys", "gold keys"};
 // The gold-key total reads so, with a zero, which tells the two confirmations apart at a glance.
 constexpr std::array<const char*, 2> kTotalWords = {"Total", "T0tal"};
+constexpr char kNotEnough[] = "You need more keys for that. Win matches, or watch a video for gold keys!";
+constexpr char kNotEnoughWithoutVideos[] = "You need more keys for that. Win matches to earn them!";
 
 std::uint32_t PriceOf(const ItemController& item, int currency) {
   return currency == ShopManager::kIronKeys ? item.coin : item.diamond;
@@ -91,16 +92,20 @@ void ShopManager::_ConfirmBuy() {
   const int balance = confirmCase == kIronKeys ? user.coin : user.diamond;
   const std::vector<std::string> items = listItemsToBuy();
   if (items.empty()) return SetActive(hidePanel, false);
-  if (sum == kNoPrice || balance < 0 || static_cast<std::uint32_t>(balance) < sum) {
-    SetActive(moreKeysButton, HomeManager::instan->videoButton->IsActive());
-    return SetActive(notEnoughPanel, true);
-  }
+  if (sum == kNoPrice || balance < 0 || static_cast<std::uint32_t>(balance) < sum) return ShowNotEnough();
   GameManagerAll::instan->PurchaseItemToUser(items, PricesToBuy(confirmCase), kCurrencyCodes[confirmCase]);
 }
 
 void ShopManager::_CancelConfirm() {
   SetActive(confirmPanel, false);
   SetActive(hidePanel, false);
+}
+
+void ShopManager::ShowNotEnough() {
+  const bool videos = GameManagerAll::instan->OffersKeyAdverts();
+  notEnoughMessage->text = videos ? kNotEnough : kNotEnoughWithoutVideos;
+  SetActive(moreKeysButton, videos);
+  SetActive(notEnoughPanel, true);
 }
 
 void ShopManager::_CancelNotEnough() {

@@ -8,7 +8,8 @@ class CameraOverviewRotate;
 class GUIController;
 
 // Plays the match with a mouse. It is captured to look and fire, and free while a panel needs it, after the match, and
-// from Escape until `Resume`. Most keys are not read here: they are the shortcuts of the display's buttons.
+// until `Resume`: at the start and from Escape. Most keys are not read here: they are the shortcuts of the display's
+// buttons.
 class DesktopControls : public Component {
  public:
   void OnUpdate() override;
@@ -25,7 +26,7 @@ class DesktopControls : public Component {
   void Trigger(bool captured);
   void ReadTauntKeys();
 
-  bool released = false;
+  bool released = true;  // until the first click, which only takes the mouse
   bool firing = false;
 };
 

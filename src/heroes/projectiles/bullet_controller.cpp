@@ -1,8 +1,11 @@
 #include "heroes/projectiles/bullet_controller.h"
 
+#include <algorithm>
+
 #include "core/tags.h"
 #include "heroes/hero.h"
 #include "platform/physics/projectile_sweep.h"
+#include "platform/render/camera.h"
 
 namespace windup {
 namespace {
@@ -13,6 +16,16 @@ constexpr float kRocketJumpPower = 2.5f;
 constexpr float kRocketJumpCeiling = 3;  // above the shooter's feet
 constexpr int kLeastSelfDamage = 15;
 constexpr int kMostSelfDamage = 29;
+// Nearer the eye than this an impact shrinks with its distance, so that a shot at a wall close by shows a puff and
+// does not fill the view.
+constexpr float kImpactFullSizeAt = 10;  // units from the camera
+constexpr float kSmallestImpact = 0.15f;
+
+float ImpactScaleAt(Vec3 point) {
+  const Camera* eye = Camera::Main();
+  if (!eye) return 1;
+  return std::clamp(Distance(point, eye->object->Position()) / kImpactFullSizeAt, kSmallestImpact, 1.f);
+}
 
 }  // namespace
 
@@ -62,6 +75,7 @@ void BulletController::ShowImpact(const Contact& contact) {
   const bool onHero = contact.other.tag == kPlayerTag;
   const Template& effect = onHero && heroHitTemplate ? heroHitTemplate : hitTemplate;
   Object& impact = CreateAtContact(effect, contact, onHero ? timeTouchTakeDamage : timeVFX);
+  impact.SetLocalScale(Vec3(ImpactScaleAt(contact.point)));
   if (onHero && timeTouchTakeDamage < 1) impact.SetParent(&contact.other);
 }
 

@@ -1,11 +1,10 @@
 #include "heroes/visuals/ragdoll.h"
 
 #include "heroes/cameras/tps_look_at.h"
+#include "heroes/test_keys.h"
 #include "platform/animation/animator.h"
-#include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
-#include "platform/world/device.h"
 
 namespace windup {
 namespace {
@@ -24,7 +23,7 @@ void Ragdoll::OnCreate() {
 }
 
 void Ragdoll::OnUpdate() {
-  if (Current<Device>().developerKeys && Current<Input>().IsHeld(Key::R)) isRagdoll(true, -kRight);
+  if (IsTestKeyHeld(kRagdollTestKey)) isRagdoll(true, -kRight);
 }
 
 void Ragdoll::isRagdoll(bool isragdoll, Vec3 force) {

@@ -20,7 +20,7 @@ class Ragdoll : public Component {
   // `force` is the direction of the throw.
   void isRagdoll(bool isragdoll, Vec3 force);
 
-  bool isMainCharacter = false;  // it only stops moving; no limb falls
+  bool isMainCharacter = false;  // the player drives it: it only stops its animation, and no limb falls
   Ref<Collider> mainCollider;
   Ref<TPSLookAt> tPSLookAt;
   Ref<Animator> animator;

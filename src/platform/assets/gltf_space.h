@@ -11,6 +11,12 @@ namespace windup::gltf {
 // The key, in a node's extras, of the index of its far mesh.
 inline constexpr char kFarMesh[] = "farMesh";
 inline constexpr char kUnlit[] = "KHR_materials_unlit";
+// The key, in a node's extras, that marks a node at the top which holds a model's top bones and is no part of the
+// model: glTF wants all the joints of a skin below one node.
+inline constexpr char kBoneHolder[] = "holdsTopBones";
+// glTF keeps vertex colours in 0..1. A shade brighter than that, which the game draws, keeps in this attribute the
+// linear red, green and blue beyond 1 that it adds to COLOR_0; other programs show COLOR_0 alone.
+inline constexpr char kColorExcess[] = "_COLOR_0_EXCESS";
 
 inline Vec3 Flip(Vec3 v) { return {-v.x, v.y, v.z}; }
 inline Quat Flip(Quat q) { return {q.w, q.x, -q.y, -q.z}; }

@@ -17,9 +17,15 @@ uint32_t CheckedIndex(float number, size_t count) {
   return static_cast<uint32_t>(number);
 }
 
+// COLOR_0, and what a brighter shade adds to it.
+Color ShownColor(const float* stored, const float* excess) {
+  const glm::vec4 linear = glm::make_vec4(stored);
+  return gltf::FromLinear(excess ? linear + glm::vec4(glm::make_vec3(excess), 0) : linear);
+}
+
 class ModelDecoder {
  public:
-  explicit ModelDecoder(std::string_view bytes) : file(bytes), placeOf(file->nodes.size(), -1) {}
+  explicit ModelDecoder(std::string_view bytes) : file(bytes), placeOf(file->nodes.size(), kUnread) {}
 
   Model Decode() {
     for (const tinygltf::Material& material : file->materials) model.materials.push_back(ReadMaterial(material));
@@ -61,14 +67,15 @@ class ModelDecoder {
       return numbers;
     };
     const auto positions = attribute("POSITION", 3), normals = attribute("NORMAL", 3), colors = attribute("COLOR_0", 4),
-               uvs = attribute("TEXCOORD_0", 2), joints = attribute("JOINTS_0", 4), weights = attribute("WEIGHTS_0", 4);
+               uvs = attribute("TEXCOORD_0", 2), joints = attribute("JOINTS_0", 4), weights = attribute("WEIGHTS_0", 4),
+               excess = attribute(gltf::kColorExcess, 3);
     if (positions.empty()) throw AssetError("a mesh has no positions");
 
     for (size_t i = 0; i < vertices.size(); ++i) {
       Vertex& vertex = vertices[i];
       vertex.position = Flip(glm::make_vec3(&positions[i * 3]));
       if (!normals.empty()) vertex.normal = Flip(glm::make_vec3(&normals[i * 3]));
-      if (!colors.empty()) vertex.color = gltf::FromLinear(glm::make_vec4(&colors[i * 4]));
+      if (!colors.empty()) vertex.color = ShownColor(&colors[i * 4], excess.empty() ? nullptr : &excess[i * 3]);
       if (!uvs.empty()) vertex.uv = glm::make_vec2(&uvs[i * 2]);
       if (joints.empty() || weights.empty()) continue;
       const float* heaviest = std::max_element(&weights[i * 4], &weights[i * 4] + 4);
@@ -123,7 +130,7 @@ class ModelDecoder {
     return node;
   }
 
-  // Depth first, so that parents come before their children.
+  // Depth first, so that parents come before their children. The bones that a holder holds stay at the top.
   void ReadNodes() {
     std::vector<std::pair<int, int>> pending;  // the file's node, and its parent in the model
     const auto queue = [&](const std::vector<int>& nodes, int parent) {
@@ -133,10 +140,16 @@ class ModelDecoder {
     while (!pending.empty()) {
       const auto [index, parent] = pending.back();
       pending.pop_back();
-      if (GltfFile::At(placeOf, index) >= 0) throw AssetError("the nodes do not form a tree");
+      if (GltfFile::At(placeOf, index) != kUnread) throw AssetError("the nodes do not form a tree");
+      const tinygltf::Node& source = file->nodes[index];
+      if (parent < 0 && source.extras.Has(gltf::kBoneHolder)) {
+        placeOf[index] = kHolder;
+        queue(source.children, parent);
+        continue;
+      }
       placeOf[index] = static_cast<int>(model.nodes.size());
-      model.nodes.push_back(ReadNode(file->nodes[index], parent));
-      queue(file->nodes[index].children, placeOf[index]);
+      model.nodes.push_back(ReadNode(source, parent));
+      queue(source.children, placeOf[index]);
     }
   }
 
@@ -167,7 +180,8 @@ class ModelDecoder {
   }
 
   GltfFile file;
-  std::vector<int> placeOf;  // for each of the file's nodes, its index in the model
+  static constexpr int kUnread = -1, kHolder = -2;
+  std::vector<int> placeOf;  // for each of the file's nodes, its index in the model, or one of the above
   std::vector<std::shared_ptr<const Mesh>> meshes;
   std::vector<std::shared_ptr<const Skin>> skins;
   Model model;

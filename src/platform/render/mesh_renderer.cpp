@@ -12,6 +12,8 @@ namespace {
 constexpr float kFarMeshHeights[] = {14, 22, 60};
 // A mesh whose radius is a smaller share of the picture's height is not worth a draw call.
 constexpr float kSmallestShare = 0.002f;
+// Of the rim of light of a figure far off, how much takes its team's colour.
+constexpr float kTeamRimShare = 0.85f;
 
 struct Sphere {
   Vec3 center;
@@ -52,7 +54,8 @@ void MeshRenderer::Submit(RenderQueue& queue) {
                       .materials = &materials,
                       .firstMatrix = queue.matrices.size(),
                       .matrixCount = skinned ? bones.size() : 1,
-                      .center = bounds.center};
+                      .center = bounds.center,
+                      .teamRim = teamRim};
   for (std::size_t i = 0; i < draw.matrixCount; ++i) {
     queue.matrices.push_back(skinned && bones[i] ? bones[i]->Matrix() * skin->inverseBinds[i] : object->Matrix());
   }
@@ -63,6 +66,7 @@ void MeshRenderer::Submit(RenderQueue& queue) {
 void PaintTeam(Object& tree, Color color) {
   for (MeshRenderer* renderer : tree.GetAllInChildren<MeshRenderer>()) {
     renderer->materials = renderer->TeamMaterials(color);
+    renderer->teamRim = {Vec3(color), kTeamRimShare};
   }
 }
 

@@ -29,9 +29,12 @@ class MeshRenderer : public Drawable {
   Materials materials;
   std::shared_ptr<const Skin> skin;  // optional
   std::vector<Ref<Object>> bones;    // one for each of the skin's joints
+  // The colour that the rim of light round the outline takes from afar, so that a small figure still shows its side.
+  // Its alpha is how much of the rim it takes; see-through and unlit surfaces take none.
+  Color teamRim{0};
 };
 
-// Recolours the "team" material of every mesh in a tree.
+// Recolours the "team" material of every mesh in a tree, and gives them all that rim.
 void PaintTeam(Object& tree, Color color);
 
 }  // namespace windup

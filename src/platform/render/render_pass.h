@@ -18,6 +18,7 @@ struct MeshDraw {
   std::size_t firstMatrix = 0;  // in the queue's `matrices`: the mesh's own, or one for each bone
   std::size_t matrixCount = 1;
   Vec3 center{0};
+  Color teamRim{0};  // see `MeshRenderer`
 };
 
 struct SpriteVertex {

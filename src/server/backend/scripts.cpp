@@ -32,6 +32,11 @@ constexpr WheelPrize kWheel[] = {
     {950, 3, kGoldKeys},   {990, 10, kGoldKeys}, {999, 50, kGoldKeys},  {kWheelRolls, 100, kGoldKeys},
 };
 
+// The title data's advert switch, "qc": 0 offers no adverts, 1 and 2 every one, and 3 none for gold keys.
+constexpr int kAdvertsOff = 0;
+constexpr int kAllAdverts = 1;
+constexpr int kNoInterstitials = 2;
+
 using Input = std::optional<int>;
 
 int Required(Input input) {
@@ -49,7 +54,10 @@ void ClaimAdvertReward(const CallContext& context) {
   context.player.RecordClaim(kAdvertClaim, {context.now, today + 1});
 }
 
+int AdvertSwitch(const CallContext& context) { return context.data.Number("qc"); }
+
 std::string SpinWheel(const CallContext& context, Input) {
+  if (AdvertSwitch(context) == kAdvertsOff) Refuse(ErrorCode::kForbidden, "The wheel is switched off");
   ClaimAdvertReward(context);
   const int roll = context.dice(kWheelRolls);
   const WheelPrize& prize = *std::ranges::upper_bound(kWheel, roll, {}, &WheelPrize::below);
@@ -64,6 +72,10 @@ std::string GrantAdvertCrate(const CallContext& context, Input) {
 }
 
 std::string GrantAdvertGoldKeys(const CallContext& context, Input) {
+  const int adverts = AdvertSwitch(context);
+  if (adverts != kAllAdverts && adverts != kNoInterstitials) {
+    Refuse(ErrorCode::kForbidden, "Adverts for gold keys are switched off");
+  }
   ClaimAdvertReward(context);
   context.player.AddToBalance(kGoldKeys, context.data.Number("diamond_per_ads"));
   return {};

@@ -7,6 +7,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 
 #include "protocol/atomic_file.h"
@@ -46,24 +47,41 @@ std::string PrivateDatabaseFile(const fs::path& folder) {
   return file;
 }
 
-// The best guess at this machine's address on its network.
-std::string FirstNetworkAddress() {
-  char text[INET_ADDRSTRLEN] = "127.0.0.1";
+// The IPv4 addresses of this machine's working network interfaces, in their order, and those of the loopback if asked.
+std::vector<std::string> NetworkAddresses(bool withLoopback) {
+  std::vector<std::string> addresses;
   ifaddrs* all = nullptr;
-  if (getifaddrs(&all) != 0) return text;
+  if (getifaddrs(&all) != 0) return addresses;
   for (const ifaddrs* one = all; one; one = one->ifa_next) {
-    const bool usable = (one->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING;
+    const bool usable = (one->ifa_flags & IFF_RUNNING) && (withLoopback || !(one->ifa_flags & IFF_LOOPBACK));
     if (!usable || !one->ifa_addr || one->ifa_addr->sa_family != AF_INET) continue;
+    char text[INET_ADDRSTRLEN] = "";
     inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(one->ifa_addr)->sin_addr, text, sizeof text);
-    break;
+    addresses.emplace_back(text);
   }
   freeifaddrs(all);
-  return text;
+  return addresses;
 }
 
+bool ListensEverywhere(const HostSettings& settings) { return settings.listen == "0.0.0.0"; }
+
+// How players reach this machine: as said, else where it listens, else at the first address of its network.
 std::string PublicHost(const HostSettings& settings) {
   if (!settings.publicHost.empty()) return settings.publicHost;
-  return settings.listen == "0.0.0.0" ? FirstNetworkAddress() : settings.listen;
+  if (!ListensEverywhere(settings)) return settings.listen;
+  const std::vector<std::string> addresses = NetworkAddresses(false);
+  return addresses.empty() ? "127.0.0.1" : addresses.front();
+}
+
+// What the self-signed certificate names: the public host and every address that the backend listens on.
+std::set<std::string> CertificateNames(const HostSettings& settings) {
+  std::set<std::string> names = {PublicHost(settings)};
+  if (!ListensEverywhere(settings)) {
+    names.insert(settings.listen);
+    return names;
+  }
+  for (std::string& address : NetworkAddresses(true)) names.insert(std::move(address));
+  return names;
 }
 
 }  // namespace
@@ -118,7 +136,7 @@ std::optional<TlsIdentity> Host::ChooseTls() const {
   if (!settings.certificateFile.empty()) return TlsIdentity(settings.certificateFile, settings.keyFile);
   const bool local = protocol::IsLoopback(settings.listen) && protocol::IsLoopback(PublicHost(settings));
   if (local && !settings.tlsOnLoopback) return std::nullopt;
-  return TlsIdentity::SelfSigned(settings.dataFolder);
+  return TlsIdentity::SelfSigned(settings.dataFolder, CertificateNames(settings));
 }
 
 }  // namespace windup::server

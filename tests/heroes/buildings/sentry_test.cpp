@@ -1,7 +1,9 @@
+#include "bots/ai_controller_base.h"
 #include "building_test.h"
 #include "core/layers.h"
 #include "heroes/buildings/sentry_look_at.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 
 namespace windup::test {
 namespace {
@@ -151,6 +153,43 @@ TEST_F(SentryTest, SurvivesCallsThatMakeNoSense) {
   game.Run(kLag);
   EXPECT_EQ(Copy<SentryController>(1, view)->stage, SentryController::kRocketStage);
   EXPECT_TRUE(Copy(1, view)->IsWorking());
+}
+
+TEST_F(SentryTest, ABotDropsOneThreeUnitsAheadOnlyWhereGroundLiesWithinTenUnitsBelow) {
+  Begin();
+  constexpr int kBotID = 20;
+  const Vec3 feet = Along(12);
+  ASSERT_FALSE(Physics::CastRay(feet + kUp, kUp, 40, kSceneryMask)) << "under the open sky";
+  const Object& place = NewObject("Place", feet);
+  Character& bot = *Arena().CreateBot("AIController0", Arena().heroes[kEngineer], place, kRedTeam, 0, kBotID).character;
+  game.Run(kLag);
+  EngineerController& engineer = *bot.object->Get<EngineerController>();
+  const auto abilityAtHeight = [&](float height) {
+    bot.object->SetPose(feet + kUp * height, LookRotation(lane.direction));
+    engineer.Ultimate();
+  };
+
+  abilityAtHeight(10.5f);
+  EXPECT_FALSE(engineer.sentry) << "with no ground in reach";
+  EXPECT_TRUE(engineer.canUltimate);
+
+  abilityAtHeight(9.5f);
+  ASSERT_TRUE(engineer.sentry);
+  EXPECT_FALSE(engineer.canUltimate);
+  const int view = engineer.sentry->netView->Id();
+  game.Run(kLag);
+  const Vec3 site = Along(15);
+  for (const int player : {0, 1}) {
+    SCOPED_TRACE(player);
+    const Ref<Building> sentry = Copy(player, view);
+    ASSERT_TRUE(sentry);
+    const Vec3 at = sentry->object->Position();
+    EXPECT_NEAR(at.x, site.x, 0.01f);
+    EXPECT_NEAR(at.z, site.z, 0.01f);
+    EXPECT_NEAR(at.y, site.y, 0.2f) << "on the ground below";
+    EXPECT_LT(AngleBetween(sentry->object->Forward(), lane.direction), 1);
+    EXPECT_EQ(sentry->character->playerID, kBotID);
+  }
 }
 
 TEST_F(SentryTest, BotsShootItDown) {

@@ -15,9 +15,24 @@ struct Desktop : DisplayTest {
   }
 };
 
+TEST_F(Desktop, StartsWithTheHintSoThatTheClickThatTakesTheMouseFiresNothing) {
+  Fight({kScout});
+  game.Run(1);
+  EXPECT_TRUE(!IsCaptured() && Me().Sees("Click to play"));
+  Shoot("desktop_start");
+  const int rounds = Controller().bulletInClip;
+  Click(Anchor::kCentre);
+  game.Run(0.5f);
+  EXPECT_TRUE(IsCaptured() && !Me().Sees("Click to play"));
+  EXPECT_EQ(Controller().bulletInClip, rounds);
+  Click(Anchor::kCentre);
+  EXPECT_EQ(Controller().bulletInClip, rounds - 1);
+}
+
 TEST_F(Desktop, PlaysWithKeysAndMouse) {
   Fight({kSniper});
   StandInTheOpen();
+  Click(Anchor::kCentre);
   EXPECT_FALSE(Me().Find("Joystick") || Me().Find("Fire") || Me().Find("Jump"));
   Shoot("desktop");
 
@@ -56,6 +71,7 @@ TEST_F(Desktop, PlaysWithKeysAndMouse) {
 TEST_F(Desktop, FreesTheMouseForPanelsAndOnEscape) {
   Fight({kScout});
   game.Run(1);
+  Click(Anchor::kCentre);
   const float yaw = Yaw();
   const int rounds = Controller().bulletInClip;
   ASSERT_TRUE(IsCaptured());
@@ -88,6 +104,7 @@ TEST_F(Desktop, FreesTheMouseForPanelsAndOnEscape) {
 TEST_F(Desktop, NumberKeysPickATauntAndWalkingEndsIt) {
   Gather({kDovadar});
   Own({"0_dance", "1_dance", "2_dance", "3_dance", "4_dance", "5_dance", "6_dance", "7_dance", "8_dance"});
+  Click(Anchor::kCentre);
   Me().Hit(Key::T);
   game.Run(0.5f);
   Shoot("taunts");

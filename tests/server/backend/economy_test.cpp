@@ -99,6 +99,24 @@ TEST_F(EconomyTest, AdvertRewardsShareAnIntervalAndADailyLimit) {
   EXPECT_EQ(Balances(), Holding(500, 37, 3));
 }
 
+TEST_F(EconomyTest, TheAdvertSwitchDecidesWhichAdvertsPay) {
+  const struct {
+    int qc;
+    std::string goldKeys, wheel;
+  } cases[] = {{0, "Forbidden", "Forbidden"}, {1, "OK", "OK"}, {2, "OK", "OK"}, {3, "Forbidden", "OK"}};
+  for (const auto& expected : cases) {
+    MemoryBackend switched(clock, fmt::format(R"({{"time_ads": 30, "qc": {}}})", expected.qc), Settings());
+    switched.ForceRoll(999);  // 100 gold keys
+    for (const auto& [script, verdict] :
+         {std::pair{"WatchedAdsInHome_2", expected.goldKeys}, std::pair{"LuckyRotate", expected.wheel}}) {
+      clock.Advance(30);
+      const int before = Balances().at(kGoldKeys);
+      EXPECT_EQ(Verdict(switched.Try(ann, RunScriptCall{script})), verdict) << script << " at " << expected.qc;
+      EXPECT_EQ(Balances().at(kGoldKeys) > before, verdict == "OK") << script << " at " << expected.qc;
+    }
+  }
+}
+
 TEST_F(EconomyTest, DailyRewardsComeOncePerServerDayAndInOrder) {
   EXPECT_EQ(Script("AddDailyReward", 2), "OutOfOrder");
   EXPECT_EQ(Script("AddDailyReward", 1), "OK");

@@ -191,7 +191,7 @@ TEST_F(WebRelayTest, WhatWaitsForAPeerIsBounded) {
 
 TEST_F(WebRelayTest, OverTlsTheBrowserGetsInToo) {
   TempFolder folder;
-  Listen({.tls = TlsIdentity::SelfSigned(folder.Path())});
+  Listen({.tls = TlsIdentity::SelfSigned(folder.Path(), {"127.0.0.1"})});
   load::WebRelayDialer secure(true);
   Client& browser = Enter(secure, "ann", request::CreateRoom{"room"});
   Client& desktop = Enter(desktops, "bob", request::JoinRoom{"room"});

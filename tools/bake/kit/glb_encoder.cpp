@@ -1,6 +1,8 @@
 #include "bake/kit/glb_encoder.h"
 
+#include <algorithm>
 #include <map>
+#include <set>
 
 #include "bake/kit/glb_writer.h"
 #include "platform/assets/gltf_space.h"
@@ -10,6 +12,23 @@ namespace {
 
 using gltf::Flip;
 
+// The name of the node that holds a model's top bones in its file.
+constexpr char kSkeleton[] = "skeleton";
+
+glm::vec4 Linear(const Vertex& vertex) { return gltf::ToLinear(vertex.color); }
+Vec3 Excess(const Vertex& vertex) { return glm::max(Vec3(Linear(vertex)) - 1.f, 0.f); }
+
+std::set<int> TopJoints(const Model& model) {
+  std::set<int> top;
+  for (const ModelNode& node : model.nodes) {
+    if (!node.skin) continue;
+    for (const int joint : node.skin->joints) {
+      if (model.nodes.at(joint).parent < 0) top.insert(joint);
+    }
+  }
+  return top;
+}
+
 template <int N>
 std::vector<double> Doubles(glm::vec<N, float> vector) {
   return {&vector[0], &vector[0] + N};
@@ -18,8 +37,11 @@ std::vector<double> Doubles(glm::vec<N, float> vector) {
 class GlbEncoder : GlbWriter {
  public:
   std::string Encode(const Model& model) {
+    if (const std::set<int> top = TopJoints(model); top.size() > 1) gathered = top;
+    skeletonIndex = static_cast<int>(model.nodes.size());
     for (const Material& material : model.materials) AddMaterial(material);
     for (const ModelNode& node : model.nodes) AddNode(node);
+    if (!skeleton.children.empty()) Append(file.nodes, skeleton);
     return Bytes();
   }
 
@@ -52,9 +74,12 @@ class GlbEncoder : GlbWriter {
     std::map<std::string, int> attributes = {
         {"POSITION", AddAccessor(vertices, TINYGLTF_TYPE_VEC3, [](auto& v) { return Flip(v.position); })},
         {"NORMAL", AddAccessor(vertices, TINYGLTF_TYPE_VEC3, [](auto& v) { return Flip(v.normal); })},
-        {"COLOR_0", AddAccessor(vertices, TINYGLTF_TYPE_VEC4, [](auto& v) { return gltf::ToLinear(v.color); })},
+        {"COLOR_0", AddAccessor(vertices, TINYGLTF_TYPE_VEC4, [](auto& v) { return glm::min(Linear(v), 1.f); })},
         {"TEXCOORD_0", AddAccessor(vertices, TINYGLTF_TYPE_VEC2, [](auto& v) { return v.uv; })},
     };
+    if (std::ranges::any_of(vertices, [](auto& v) { return Excess(v) != Vec3(0); })) {
+      attributes[gltf::kColorExcess] = AddAccessor(vertices, TINYGLTF_TYPE_VEC3, Excess);
+    }
     Mesh box{.vertices = vertices};
     box.FitBounds();
     file.accessors[attributes["POSITION"]].minValues = Doubles(glm::min(Flip(box.boundsMin), Flip(box.boundsMax)));
@@ -115,10 +140,24 @@ class GlbEncoder : GlbWriter {
     }
     if (skinned) node.skin = AddSkin(*source.skin);
     const int index = Append(file.nodes, node);
-    (source.parent < 0 ? file.scenes[0].nodes : file.nodes[source.parent].children).push_back(index);
+    SiblingList(source, index).push_back(index);
+  }
+
+  std::vector<int>& SiblingList(const ModelNode& source, int index) {
+    if (source.parent >= 0) return file.nodes[source.parent].children;
+    if (!gathered.contains(index)) return file.scenes[0].nodes;
+    if (skeleton.children.empty()) {  // it takes the place of the first bone that it holds
+      skeleton.name = kSkeleton;
+      skeleton.extras = tinygltf::Value(tinygltf::Value::Object{{gltf::kBoneHolder, tinygltf::Value(true)}});
+      file.scenes[0].nodes.push_back(skeletonIndex);
+    }
+    return skeleton.children;
   }
 
   std::map<const Picture*, int> textures;
+  std::set<int> gathered;  // the top joints that go below the skeleton
+  tinygltf::Node skeleton;
+  int skeletonIndex = 0;  // after the model's nodes
 };
 
 }  // namespace

@@ -23,6 +23,8 @@ void SetSurface(const Program& program, const RenderQueue& queue, const MeshDraw
   const Color color = material.color;
   glUniform4f(program.color, color.r, color.g, color.b, material.blend ? color.a : 1);
   glUniform3f(program.lighting, glm::mix(kSunInShade, 1.f, sunlight), !material.unlit, material.unlit ? 0 : kGhostRim);
+  const Color rim = material.blend || material.unlit ? Color(0) : draw.teamRim;
+  glUniform4f(program.teamRim, rim.r, rim.g, rim.b, rim.a);
 }
 
 const Material& MaterialOf(const MeshDraw& draw, const Submesh& part) {

@@ -28,6 +28,7 @@ Program::Program(const ShaderSource& source, std::string_view defines) : name(gl
   matrix = glGetUniformLocation(name, "matrix");
   color = glGetUniformLocation(name, "color");
   lighting = glGetUniformLocation(name, "lighting");
+  teamRim = glGetUniformLocation(name, "teamRim");
   Use();
   glUniform1i(glGetUniformLocation(name, "picture"), kPictureUnit);
   glUniform1i(glGetUniformLocation(name, "shadows"), kShadowUnit);

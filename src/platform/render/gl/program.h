@@ -30,6 +30,7 @@ class Program {
   GLint matrix = -1;
   GLint color = -1;
   GLint lighting = -1;
+  GLint teamRim = -1;
 
  private:
   void Attach(GLenum stage, const std::string& text);

@@ -66,6 +66,9 @@ uniform vec4 color;
 #ifndef DEPTH_ONLY
 out vec4 surface;
 out vec4 terms;  // facing the sun, grazing the eye, open to the sky, fog
+out float afar;  // 0 near the eye to 1 where a figure is small enough to want its team's rim
+const float kTeamRimFrom = 12.0;  // units from the eye
+const float kTeamRimFull = 48.0;
 #endif
 #ifdef PICTURE
 out vec2 uv;
@@ -80,6 +83,7 @@ void main() {
   surface = paint * color;
   terms = vec4(dot(outward, toSun.xyz), 1.0 - toEye + 0.12 * outward.y, 0.9 + 0.13 * outward.y + 0.1 * toEye,
                clamp(gl_Position.w * fog.x + fog.y, 0.0, 1.0));
+  afar = clamp((gl_Position.w - kTeamRimFrom) / (kTeamRimFull - kTeamRimFrom), 0.0, 1.0);
 #endif
 #ifdef PICTURE
   uv = pictureUv;
@@ -90,8 +94,10 @@ void main() {
 void main() {}
 #else
 uniform vec3 lighting;  // the share of the sun that arrives; 1 if lit at all; the opacity that the rim adds
+uniform vec4 teamRim;   // the colour that the outline takes from afar, and how much of it
 in vec4 surface;
 in vec4 terms;
+in float afar;
 #ifdef PICTURE
 uniform sampler2D picture;
 in vec2 uv;
@@ -102,6 +108,7 @@ void main() {
   float rim = smoothstep(0.6, 0.95, terms.y);
   vec3 light = shade.rgb * terms.z + sun.rgb * (sunny * lighting.x);
   vec3 lit = (surface.rgb * light + (surface.rgb + 0.6) * (rim * 0.15)) * tint.rgb;
+  lit = mix(lit, teamRim.rgb * tint.rgb, teamRim.a * afar * smoothstep(0.25, 0.75, terms.y));
   float alpha = min(surface.a * (1.0 + rim * lighting.z), 1.0);
   pixel = vec4(mix(mix(surface.rgb, lit, lighting.y), horizon.rgb, terms.w) * alpha, alpha);
 #ifdef PICTURE

@@ -4,64 +4,66 @@
 #include <openssl/pem.h>
 #include <openssl/sha.h>
 #include <openssl/ssl.h>
-#include <openssl/x509.h>
 
 #include <stdexcept>
 
 #include "protocol/atomic_file.h"
 #include "protocol/secrets.h"
+#include "server/backend/http/tls_certificate.h"
 
 namespace windup::server {
 namespace {
 
-template <class T>
-using Owned = std::unique_ptr<T, void (*)(T*)>;
+// Forward secrecy and authenticated encryption alone, the lighter ciphers first.
+constexpr char kTls12Ciphers[] =
+    "ECDHE-ECDSA-AES128-GCM-SHA256:ECDHE-RSA-AES128-GCM-SHA256:ECDHE-ECDSA-AES256-GCM-SHA384:"
+    "ECDHE-RSA-AES256-GCM-SHA384:ECDHE-ECDSA-CHACHA20-POLY1305:ECDHE-RSA-CHACHA20-POLY1305";
+constexpr char kTls13Ciphers[] = "TLS_AES_128_GCM_SHA256:TLS_AES_256_GCM_SHA384:TLS_CHACHA20_POLY1305_SHA256";
 
-constexpr int kValidDays = 20 * 365;
-
-// The key and a certificate that it signed, in PEM form.
-std::string MakeSelfSigned() {
-  const Owned<EVP_PKEY> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
-  const Owned<X509> certificate(X509_new(), X509_free);
-  const Owned<BIO> text(BIO_new(BIO_s_mem()), BIO_free_all);
-  X509* const c = certificate.get();
-  const auto* name = reinterpret_cast<const unsigned char*>("Windup");
-
-  const bool made = key && c && text && ASN1_INTEGER_set(X509_get_serialNumber(c), 1) &&
-                    X509_gmtime_adj(X509_getm_notBefore(c), 0) &&
-                    X509_time_adj_ex(X509_getm_notAfter(c), kValidDays, 0, nullptr) &&
-                    X509_NAME_add_entry_by_txt(X509_get_subject_name(c), "CN", MBSTRING_ASC, name, -1, -1, 0) &&
-                    X509_set_issuer_name(c, X509_get_subject_name(c)) && X509_set_pubkey(c, key.get()) &&
-                    X509_sign(c, key.get(), EVP_sha256()) && PEM_write_bio_X509(text.get(), c) &&
-                    PEM_write_bio_PrivateKey(text.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr);
-  if (!made) throw std::runtime_error("Could not make a certificate");
-
-  char* data = nullptr;
-  const long size = BIO_get_mem_data(text.get(), &data);
-  return std::string(data, size);
+// What every identity offers; a context that can offer it no more is refused.
+void Restrict(SSL_CTX* context) {
+  Require(SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION) == 1 &&
+              SSL_CTX_set_cipher_list(context, kTls12Ciphers) == 1 &&
+              SSL_CTX_set_ciphersuites(context, kTls13Ciphers) == 1,
+          "choose the ciphers");
+  SSL_CTX_set_options(context, SSL_OP_NO_RENEGOTIATION | SSL_OP_CIPHER_SERVER_PREFERENCE);
 }
 
 }  // namespace
 
+TlsIdentity::TlsIdentity() : context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free) {
+  Require(context != nullptr, "start TLS");
+  Restrict(Context());
+}
+
 TlsIdentity::TlsIdentity(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile)
-    : context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free) {
-  if (!context || SSL_CTX_use_certificate_chain_file(Context(), certificateFile.c_str()) != 1) {
+    : TlsIdentity() {
+  if (SSL_CTX_use_certificate_chain_file(Context(), certificateFile.c_str()) != 1) {
     throw std::runtime_error(fmt::format("{} holds no certificate", certificateFile.string()));
   }
   if (SSL_CTX_use_PrivateKey_file(Context(), keyFile.c_str(), SSL_FILETYPE_PEM) != 1 ||
       SSL_CTX_check_private_key(Context()) != 1) {
     throw std::runtime_error(fmt::format("{} does not hold the certificate's key", keyFile.string()));
   }
-  SSL_CTX_set_min_proto_version(Context(), TLS1_2_VERSION);
-  SSL_CTX_set_options(Context(), SSL_OP_NO_RENEGOTIATION);
 }
 
-TlsIdentity TlsIdentity::SelfSigned(const std::filesystem::path& folder) {
+TlsIdentity TlsIdentity::SelfSigned(const std::filesystem::path& folder, const std::set<std::string>& names) {
   const std::filesystem::path file = folder / "tls.pem";
-  if (!std::filesystem::exists(file)) {
-    if (const std::error_code error = WriteAtomically(file, MakeSelfSigned())) throw std::system_error(error, file);
+  KeyAndCertificate kept = FromPem(ReadWholeFile(file).value_or(""));
+  if (!kept.key && std::filesystem::exists(file)) throw std::runtime_error(fmt::format("{} is damaged", file.string()));
+  if (!kept.key) kept.key = MakeKey();
+  if (!kept.certificate || NamesOf(kept.certificate.get()) != names) {
+    kept.certificate = Certify(kept.key.get(), names);
+    if (const std::error_code error = WriteAtomically(file, ToPem(kept))) throw std::system_error(error, file);
   }
-  return TlsIdentity(file, file);
+
+  TlsIdentity identity;
+  if (SSL_CTX_use_certificate(identity.Context(), kept.certificate.get()) != 1 ||
+      SSL_CTX_use_PrivateKey(identity.Context(), kept.key.get()) != 1 ||
+      SSL_CTX_check_private_key(identity.Context()) != 1) {
+    throw std::runtime_error(fmt::format("{} does not hold the certificate's key", file.string()));
+  }
+  return identity;
 }
 
 std::string TlsIdentity::KeyToPin() const {

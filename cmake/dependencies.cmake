@@ -1,3 +1,8 @@
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/web/dependencies.cmake)
+  return()
+endif()
+
 find_package(PkgConfig REQUIRED)
 
 # Makes the target dep::NAME of pkg-config modules.
@@ -26,6 +31,7 @@ windup_pkg_dependency(gtest gmock_main gmock)
 windup_pkg_dependency(httplib cpp-httplib openssl)
 windup_pkg_dependency(openal openal)
 windup_pkg_dependency(openssl openssl)
+windup_pkg_dependency(qrencode libqrencode)
 windup_pkg_dependency(sdl sdl2 SDL2_image)
 windup_pkg_dependency(secret libsecret-1)
 windup_pkg_dependency(sodium libsodium)

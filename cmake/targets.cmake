@@ -7,11 +7,15 @@ set(WINDUP_COMMON_HEADERS
     <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <nlohmann/json.hpp>)
 target_precompile_headers(windup_precompiled PRIVATE ${WINDUP_COMMON_HEADERS})
 
-# The sources below the given folders, except a program's main.cpp.
+# The sources below the given folders, except a program's main.cpp and those that only another platform builds
+# (WINDUP_OTHER_PLATFORMS_SOURCES, a regular expression that src/ sets for itself).
 function(windup_sources result)
   list(TRANSFORM ARGN APPEND /*.cpp)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(WINDUP_OTHER_PLATFORMS_SOURCES)
+    list(FILTER sources EXCLUDE REGEX "${WINDUP_OTHER_PLATFORMS_SOURCES}")
+  endif()
   set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 

@@ -6,13 +6,12 @@
 
 #include "app/client.h"
 #include "app/developer_console.h"
-#include "app/embedded_server.h"
 #include "app/main_loop.h"
 #include "app/options.h"
 #include "platform/assets/assets.h"
-#include "platform/backend/curl_http_transport.h"
+#include "platform/backend/own_server.h"
+#include "platform/backend/platform_services.h"
 #include "platform/storage/temp_folder.h"
-#include "protocol/relay/enet_transport.h"
 
 namespace {
 
@@ -42,34 +41,42 @@ ClientSetup SetupFor(const Options& options, const protocol::ServerAddress& serv
   return {.runtime = {.seed = options.seed.value_or(std::random_device()()),
                       .printFrom = options.developer ? Log::Level::Info : Log::Level::Error},
           .dataFolder = profile,
-          .keyRing = KeyRing::OfDesktop(profile),
-          .backend = std::make_unique<CurlHttpTransport>(server),
-          .relay = std::make_shared<protocol::EnetDialer>(),
+          .keyRing = OpenKeyRing(profile),
+          .backend = OpenBackendTransport(server),
+          .relay = OpenRelayDialer(server),
           .speakers = Speakers::Open(),
           .touchScreen = options.touch || window.HasTouchScreen(),
           .developerKeys = options.developer};
 }
 
+// What one game holds, made in this order and destroyed in the reverse.
+struct Game {
+  explicit Game(const Options& options) : window("Windup", options.size) {}
+
+  Window window;
+  std::optional<TempFolder> throwAway;
+  std::unique_ptr<OwnServer> ownServer;
+  SystemClock clock;
+  std::optional<Client> client;
+};
+
 void Play(const Options& options) {
   RequireBundles();
   MakeDataFolder(options);
-  Window window("Windup", options.size);
+  const auto game = std::make_shared<Game>(options);
 
   // A match from the command line is played on an account, and a server, that are thrown away afterwards.
-  std::optional<TempFolder> throwAway;
-  std::optional<EmbeddedServer> ownServer;
   if (options.match) {
-    ownServer.emplace(throwAway.emplace().Path());
+    game->ownServer = StartOwnServer(game->throwAway.emplace().Path());
   } else if (!options.server) {
-    ownServer.emplace(options.dataFolder);
+    game->ownServer = StartOwnServer(options.dataFolder);
   }
-  const protocol::ServerAddress server = ownServer ? ownServer->Address() : *options.server;
+  const protocol::ServerAddress server = game->ownServer ? game->ownServer->Address() : *options.server;
 
-  const SystemClock clock;
-  Client client(clock, SetupFor(options, server, window));
+  Client& client = game->client.emplace(game->clock, SetupFor(options, server, game->window));
   if (options.developer) client.runtime.Install<DeveloperConsole>(STDIN_FILENO);
   client.Start(options.match ? std::optional(QuickMatch::Plan{*options.match, options.hero}) : std::nullopt);
-  RunMainLoop(window, client.runtime);
+  RunMainLoop(game->window, client.runtime, game);
 }
 
 }  // namespace

@@ -1,15 +1,12 @@
 #include "app/main_loop.h"
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 #include "platform/world/device.h"
+#include "platform/world/frame_loop.h"
 
 namespace windup {
 namespace {
-
-constexpr int kLowestFrameRate = 10;
 
 // Logs how the frames have gone, every few seconds.
 class FrameMeter {
@@ -32,29 +29,39 @@ class FrameMeter {
   double longest = 0;
 };
 
-}  // namespace
+// One frame of a game at a time: its events, its step by the time since the last, and its picture.
+class GameFrame {
+ public:
+  GameFrame(Window& window, Runtime& runtime, std::shared_ptr<void> owner)
+      : window(window), runtime(runtime), owner(std::move(owner)), lastFrame(runtime.clock.Seconds()) {}
 
-void RunMainLoop(Window& window, Runtime& runtime) {
-  const Runtime::Scope scope(runtime);
-  const Device& device = Current<Device>();
-  const Clock& clock = runtime.clock;
-  window.Attach(runtime);
-
-  FrameMeter meter;
-  double lastFrame = clock.Seconds();
-  double due = lastFrame;
-  while (!device.quitRequested) {
-    const double now = clock.Seconds();
+  // False once the game is asked to quit.
+  bool operator()() {
+    const Runtime::Scope scope(runtime);
+    const Device& device = Current<Device>();
+    const double now = runtime.clock.Seconds();
     const double elapsed = now - std::exchange(lastFrame, now);
     window.PumpEvents();
     runtime.Step(static_cast<float>(elapsed));
     const FrameStats stats = window.Present();
     if (device.developerKeys) meter.Count(elapsed, stats);
-
-    // A late frame is not made up for.
-    due = std::max(due + 1.0 / std::max(device.targetFrameRate, kLowestFrameRate), clock.Seconds());
-    std::this_thread::sleep_for(std::chrono::duration<double>(due - clock.Seconds()));
+    return !device.quitRequested;
   }
+
+ private:
+  Window& window;
+  Runtime& runtime;
+  std::shared_ptr<void> owner;
+  FrameMeter meter;
+  double lastFrame;
+};
+
+}  // namespace
+
+void RunMainLoop(Window& window, Runtime& runtime, std::shared_ptr<void> owner) {
+  const Runtime::Scope scope(runtime);
+  window.Attach(runtime);
+  RunFrames(GameFrame(window, runtime, std::move(owner)), [&runtime] { return runtime.Get<Device>().targetFrameRate; });
 }
 
 }  // namespace windup

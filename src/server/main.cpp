@@ -1,13 +1,16 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
 
+#include "protocol/backend/server_address.h"
 #include "protocol/relay/records.h"
 #include "server/host/host.h"
+#include "server/host/terminal_qr_code.h"
 
 namespace {
 
@@ -82,7 +85,22 @@ void AddAccountOptions(CLI::App& app, server::BackendSettings& backend) {
   app.add_flag("--allow-client-grants", backend.allowClientGrants, "Let clients add currency and set their score");
 }
 
-void ServeUntilStopped(const HostSettings& settings) {
+// The lines that players need: the command for the desktop and, where this server serves the game for browsers, the
+// page's address, which a phone's camera can also read from the QR code below it, unless no phone can reach it.
+void PrintInvitation(const protocol::ServerAddress& address, bool servesBrowsers, bool qrCode) {
+  fmt::print("Players join with:\n./play --server {}\n", address.ToString());
+  if (!servesBrowsers) return;
+  const std::string page = address.Origin() + "/";
+  fmt::print("or in a browser at {}\n", page);
+  if (!qrCode || protocol::IsLoopback(address.host)) return;
+  try {
+    fmt::print("{}", server::TerminalQrCode(page).Draw());
+  } catch (const std::runtime_error& error) {
+    spdlog::warn("{}", error.what());  // the address alone serves as well
+  }
+}
+
+void ServeUntilStopped(const HostSettings& settings, bool qrCode) {
   // Blocked before any thread starts, so that they all reach the wait below.
   sigset_t stopSignals;
   sigemptyset(&stopSignals);
@@ -93,8 +111,7 @@ void ServeUntilStopped(const HostSettings& settings) {
   const server::Host host(settings);
   spdlog::info("Data folder: {}", settings.dataFolder.string());
   if (settings.runRelay) spdlog::info("Relay on UDP port {}", host.RelayPort());
-  if (host.Address()) fmt::print("Players join with:\n./play --server {}\n", host.Address()->ToString());
-  if (host.ServesBrowsers()) fmt::print("or in a browser at {}/\n", host.Address()->Origin());
+  if (host.Address()) PrintInvitation(*host.Address(), host.ServesBrowsers(), qrCode);
   std::fflush(stdout);
 
   int received = 0;
@@ -110,10 +127,12 @@ int main(int argc, char** argv) {
   app.option_defaults()->always_capture_default();
   AddHostingOptions(app, settings);
   AddAccountOptions(app, settings.backend);
+  bool qrCode = isatty(STDOUT_FILENO);
+  app.add_flag("--qr-code", qrCode, "Draw the phones' address as a QR code; the default on a terminal");
   CLI11_PARSE(app, argc, argv);
 
   try {
-    ServeUntilStopped(settings);
+    ServeUntilStopped(settings, qrCode);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     fmt::print(stderr, "windup-server: {}\n", error.what());

@@ -3,14 +3,19 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <csignal>
 #include <thread>
 
+#include "bake/ui/app_icons.h"
 #include "load/web_relay_dialer.h"
+#include "platform/assets/picture.h"
 #include "platform/backend/curl_http_transport.h"
 #include "protocol/atomic_file.h"
 #include "protocol/relay/enet_transport.h"
 #include "protocol/relay/relay_connection.h"
 #include "server/backend/backend_test.h"
+#include "server/host/terminal_qr_code.h"
+#include "support/folders.h"
 #include "support/server_process.h"
 
 // The real windup-server as a browser meets it: the client's files on the backend's port, and the relay over
@@ -267,6 +272,49 @@ TEST_F(BrowserProgramTest, ABrowserAndADesktopMeetInARoomWithTicketsFromTheBacke
     const auto* welcome = std::get_if<event::Welcome>(&event);
     return welcome && welcome->nickname == "bobby";
   }));
+}
+
+TEST_F(BrowserProgramTest, ItPrintsThePagesAddressAndDrawsItAsAQrCodeWhereAPhoneCanReachIt) {
+  const auto printed = [](ServerProcess server) {
+    const std::string page = server.Address().Origin() + "/";
+    server.Stop(SIGTERM);
+    return std::pair(page, server.Output());
+  };
+  const std::string_view kColours = "\x1b[";
+  EXPECT_THAT(printed(ServerProcess(folder / "data", {"--qr-code"})).second,
+              testing::AllOf(Not(HasSubstr("browser")), Not(HasSubstr(kColours))));
+
+  const auto [plainPage, plain] = printed(Start({"--qr-code"}));
+  EXPECT_THAT(plainPage, StartsWith("http://127.0.0.1:"));
+  EXPECT_THAT(plain, HasSubstr("\nor in a browser at " + plainPage + "\n"));
+  EXPECT_THAT(plain, Not(HasSubstr(kColours))) << "a code of an address that no phone reaches";
+
+  const auto [securePage, drawn] = printed(Start({"--tls", "--public-host=play.example", "--qr-code"}));
+  EXPECT_THAT(securePage, StartsWith("https://play.example:"));
+  EXPECT_THAT(drawn,
+              HasSubstr("\nor in a browser at " + securePage + "\n" + server::TerminalQrCode(securePage).Draw()));
+}
+
+TEST_F(BrowserProgramTest, TheWebAppsManifestIsServedWithItsTypeAndNamesIconsThatAreThere) {
+  bake::WriteAppIcons(SourceFolder() / "assets", web);
+  const ServerProcess server = Start();
+  const int port = server.Address().port;
+
+  const Answer manifest = Get(port, "/manifest.webmanifest");
+  ASSERT_EQ(manifest.status, 200);
+  EXPECT_TRUE(manifest.Has("content-type: application/manifest+json"));
+  const auto fields = nlohmann::json::parse(manifest.body);
+  EXPECT_EQ(fields["start_url"], "/");
+  ASSERT_FALSE(fields["icons"].empty());
+  for (const auto& icon : fields["icons"]) {
+    SCOPED_TRACE(icon.dump());
+    const Answer picture = Get(port, "/" + icon["src"].get<std::string>());
+    ASSERT_EQ(picture.status, 200);
+    EXPECT_TRUE(picture.Has("content-type: image/png"));
+    const auto decoded = Picture::Decode(picture.body);
+    EXPECT_EQ(icon["sizes"], fmt::format("{}x{}", decoded->Width(), decoded->Height()));
+  }
+  EXPECT_EQ(Get(port, "/" + std::string(bake::kTouchIcon.fileName)).status, 200);
 }
 
 }  // namespace

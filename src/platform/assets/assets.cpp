@@ -19,10 +19,6 @@ std::shared_ptr<AssetLibrary> ShippedLibrary() {
 
 }  // namespace
 
-std::filesystem::path ShippedStreamingFolder() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "streaming";
-}
-
 Assets::Assets() : Assets(ShippedLibrary()) {}
 
 Assets::Assets(std::shared_ptr<AssetLibrary> library) : library(std::move(library)) {

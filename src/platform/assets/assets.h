@@ -23,7 +23,8 @@ class Assets : public System {
   std::shared_ptr<AssetLibrary> library;
 };
 
-// The folder "streaming" beside the program.
+// The bundles that came with the game: on the desktop the folder "streaming" beside the program, in the browser the
+// folder that the page fills from the site's bundles before the program starts.
 std::filesystem::path ShippedStreamingFolder();
 
 // `LoadAsset<Model>("heroes/scout")`: decoded once, while a scene or anyone else holds it; null, with an error line,

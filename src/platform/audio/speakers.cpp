@@ -1,54 +1,23 @@
 #include "platform/audio/speakers.h"
 
-#define AL_ALEXT_PROTOTYPES
-#include <AL/al.h>
-#include <AL/alc.h>
-#include <AL/alext.h>
-
+#include "platform/audio/speakers_output.h"
 #include "platform/world/log.h"
 
 namespace windup {
 
-struct Speakers::Output {
-  // Null if the device is, or gives no context.
-  static std::unique_ptr<Output> On(ALCdevice* device, const ALCint* attributes) {
-    auto output = std::make_unique<Output>();
-    output->device = device;
-    if (device) output->context = alcCreateContext(device, attributes);
-    if (output->context && alcMakeContextCurrent(output->context)) return output;
-    Log::Info("No sound device: playing without sound");
-    return nullptr;
-  }
-
-  ~Output() {
-    alcMakeContextCurrent(nullptr);
-    if (context) alcDestroyContext(context);
-    if (device) alcCloseDevice(device);
-  }
-
-  ALCdevice* device = nullptr;
-  ALCcontext* context = nullptr;
-};
-
-namespace {
-
-// When many sounds peak together the mix is turned down for a moment rather than clipped, whatever the machine's
-// settings say.
-constexpr ALCint kLimited[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
-
-}  // namespace
-
-std::unique_ptr<Speakers> Speakers::Open() {
-  auto output = Output::On(alcOpenDevice(nullptr), kLimited);
-  return std::unique_ptr<Speakers>(output ? new Speakers(std::move(output)) : nullptr);
+std::unique_ptr<Speakers::Output> Speakers::Output::On(ALCdevice* device, const ALCint* attributes) {
+  auto output = std::make_unique<Output>();
+  output->device = device;
+  if (device) output->context = alcCreateContext(device, attributes);
+  if (output->context && alcMakeContextCurrent(output->context)) return output;
+  Log::Info("No sound device: playing without sound");
+  return nullptr;
 }
 
-std::unique_ptr<Speakers> Speakers::OpenRecorder() {
-  constexpr ALCint kFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                ALC_FLOAT_SOFT,           ALC_FREQUENCY,   kRecordingRate,
-                                ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,        0};
-  auto output = Output::On(alcLoopbackOpenDeviceSOFT(nullptr), kFormat);
-  return std::unique_ptr<Speakers>(output ? new Speakers(std::move(output)) : nullptr);
+Speakers::Output::~Output() {
+  alcMakeContextCurrent(nullptr);
+  if (context) alcDestroyContext(context);
+  if (device) alcCloseDevice(device);
 }
 
 Speakers::Speakers(std::unique_ptr<Output> output) : output(std::move(output)) {
@@ -95,12 +64,6 @@ void Speakers::SetPaused(bool paused) {
     if (paused && state == AL_PLAYING) alSourcePause(source);
     if (!paused && state == AL_PAUSED) alSourcePlay(source);
   }
-}
-
-std::vector<Vec2> Speakers::Record(float seconds) {
-  std::vector<Vec2> frames(std::lround(seconds * kRecordingRate));
-  alcRenderSamplesSOFT(output->device, frames.data(), static_cast<ALCsizei>(frames.size()));
-  return frames;
 }
 
 unsigned Speakers::BufferOf(const std::shared_ptr<const SoundClip>& clip) {

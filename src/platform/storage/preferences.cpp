@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/world/log.h"
+#include "platform/world/page.h"
 #include "protocol/atomic_file.h"
 
 namespace windup {
@@ -77,10 +78,12 @@ void Preferences::Delete(std::string_view key) { changed |= values.erase(std::st
 void Preferences::Save() {
   if (!std::exchange(changed, false) || file.empty()) return;
   auto document = nlohmann::json::object();
-  for (const auto& [key, value] : values) std::visit([&](const auto& held) { document[key] = held; }, value);
+  for (const auto& entry : values) std::visit([&](const auto& held) { document[entry.first] = held; }, entry.second);
   const std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
   if (const std::error_code error = WriteAtomically(file, text)) {
     Log::Error("Cannot save the preferences to {}: {}", file.string(), error.message());
+  } else {
+    page::KeepWrittenFiles();
   }
 }
 

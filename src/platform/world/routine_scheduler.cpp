@@ -31,7 +31,7 @@ void ResumeIfConditionHolds(RunningRoutine& routine) {
 bool RunningRoutine::IsRunning() const { return !ended && owner && owner->routineEpoch == ownerEpoch; }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
-  const Routine::Coroutine coroutine = routine.coroutine;
+  Routine::Coroutine coroutine = routine.coroutine;
   const auto running =
       std::make_shared<RunningRoutine>(RunningRoutine{std::move(routine), coroutine, owner, owner.routineEpoch});
   coroutine.promise().running = running.get();

@@ -57,7 +57,8 @@ Atlas::Shelf* Atlas::ShelfFor(glm::ivec2 size) {
     if (hasRoom(shelf) && shelf.height <= height * 3 / 2) return &shelf;
   }
   const int y = shelves.empty() ? kGutter : shelves.back().y + shelves.back().height;
-  if (y + height <= pixels.size && kGutter + size.x <= pixels.size) return &shelves.emplace_back(y, height, kGutter);
+  if (y + height <= pixels.size && kGutter + size.x <= pixels.size)
+    return &shelves.emplace_back(Shelf{y, height, kGutter});
   // Out of height: the end of a taller shelf is better than an atlas that must grow.
   Shelf* lowest = nullptr;
   for (Shelf& shelf : shelves) {

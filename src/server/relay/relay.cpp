@@ -36,7 +36,7 @@ Relay::Relay(std::unique_ptr<Transport> transport, const Clock& clock, const Tic
 void Relay::Service(double patience) {
   if (!sessions.empty()) patience = std::min(patience, std::max(nextWork - clock.Seconds(), kTimerResolution));
   for (const TransportEvent& event : transport->Poll(patience)) {
-    if (event.kind == TransportEvent::Kind::Connected) sessions.try_emplace(event.peer, *transport, event.peer, clock);
+    if (event.kind == TransportEvent::Kind::Connected) Admit(event.peer);
     const auto found = sessions.find(event.peer);
     if (found == sessions.end()) continue;
     if (event.kind == TransportEvent::Kind::Received) Receive(found->second, event.packet);
@@ -46,6 +46,14 @@ void Relay::Service(double patience) {
   if (now >= nextChores) DoChores(now);
   RemoveEndedSessions();
   FlushSessions(now);
+}
+
+void Relay::Admit(PeerId peer) {
+  if (sessions.size() < settings.maxClients) {
+    sessions.try_emplace(peer, *transport, peer, clock);
+  } else {
+    transport->Disconnect(peer, DisconnectReason::OverLimit);
+  }
 }
 
 void Relay::Receive(RelaySession& session, ByteSpan packet) {

@@ -18,6 +18,7 @@
 namespace windup::server {
 
 struct RelaySettings {
+  std::size_t maxClients = 1024;  // over all of its transports
   std::size_t maxRooms = 512;
   // Hears why a client was thrown out.
   std::function<void(std::string_view)> log;
@@ -46,6 +47,7 @@ class Relay {
     std::vector<protocol::RoomListing> published;
   };
 
+  void Admit(protocol::PeerId peer);
   void Receive(RelaySession& session, protocol::ByteSpan packet);
   void Dispatch(RelaySession& session, const protocol::Request& request);
   void RemoveEndedSessions();

@@ -66,7 +66,7 @@ class RelayTest : public testing::TestWithParam<Wire> {
       dialers.push_back(std::make_unique<EnetDialer>());
     }
     address = fmt::format("127.0.0.1:{}", port);
-    relay.emplace(std::move(transport), clock, key, RelaySettings{.maxRooms = 3});
+    relay.emplace(std::move(transport), clock, key, RelaySettings{.maxClients = 8, .maxRooms = 3});
   }
 
   // The next client's way in.
@@ -254,6 +254,14 @@ TEST_P(RelayTest, RoomsAreRefusedWithAReasonAndEndWithTheirLastMember) {
 
   Say(host, request::Goodbye{});
   EXPECT_EQ(relay->RoomCount(), 2u);
+}
+
+TEST_P(RelayTest, ClientsBeyondTheBoundAreTurnedAway) {
+  for (int i = 0; i < 8; ++i) Dial();
+  Client& late = clients.emplace_back(Client{RelayConnection(NextDialer().Dial(address), clock)});
+  StepUntil([&] { return late.connection.Ended().has_value(); });
+  EXPECT_EQ(late.connection.Ended(), DisconnectReason::OverLimit);
+  EXPECT_EQ(relay->ClientCount(), 8u);
 }
 
 TEST_P(RelayTest, BufferedCallsAreBounded) {

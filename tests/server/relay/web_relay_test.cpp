@@ -172,6 +172,23 @@ TEST_F(WebRelayTest, PingsMeasureTheRoundTrip) {
   EXPECT_TRUE(measured());
 }
 
+// Sent faster than any peer takes it, more than may wait for one ends its connection.
+TEST_F(WebRelayTest, WhatWaitsForAPeerIsBounded) {
+  WebRelayListener listener = ListenForBrowsers({});
+  const RawConnection deaf(listener.port, kRelayUpgrade);  // which reads nothing either
+  std::optional<PeerId> peer;
+  bool lost = false;
+  const Bytes packet(kMaxPacketBytes, 7);
+  for (int sent = 0; sent < 100'000 && !lost; ++sent) {
+    for (const TransportEvent& event : listener.transport->Poll(peer ? 0 : 0.01)) {
+      if (event.kind == TransportEvent::Kind::Connected) peer = event.peer;
+      lost = lost || event.kind == TransportEvent::Kind::Disconnected;
+    }
+    if (peer) listener.transport->Send(*peer, packet);
+  }
+  EXPECT_TRUE(lost);
+}
+
 TEST_F(WebRelayTest, OverTlsTheBrowserGetsInToo) {
   TempFolder folder;
   Listen({.tls = TlsIdentity::SelfSigned(folder.Path(), {"127.0.0.1"})});

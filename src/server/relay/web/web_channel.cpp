@@ -10,7 +10,7 @@ using protocol::DisconnectReason;
 constexpr auto kIdleTime = std::chrono::seconds(2 * static_cast<int>(protocol::kLinkTimeout));
 constexpr auto kPingInterval = 1s;  // also the rate at which the round trip is measured
 constexpr std::size_t kMaxUpgradeBytes = 8 * 1024;
-constexpr std::size_t kMaxWaitingBytes = 1 << 20;  // sent and not yet taken by a peer that reads too slowly
+constexpr std::size_t kMaxWaitingBytes = 1 << 20;  // sent and not yet taken, as by a peer that has stopped reading
 constexpr double kRoundTripSmoothing = 0.125;
 constexpr char kServerName[] = "Windup";
 

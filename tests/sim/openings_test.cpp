@@ -59,6 +59,7 @@ TEST_P(Openings, MeetAfterAWalkAndLeaveBothTeamsStanding) {
 INSTANTIATE_TEST_SUITE_P(, Openings,
                          testing::Values(0,    // Block Town
                                          1,    // Bookshelves
+                                         2,    // Workbench, robots
                                          4,    // Sandcastles, flag
                                          5));  // Sandcastles, score
 

@@ -56,7 +56,12 @@ TEST_P(Openings, MeetAfterAWalkAndLeaveBothTeamsStanding) {
   for (int team = 0; team < kTeamCount; ++team) EXPECT_LE(Median(earlyDeaths[team]), kMostEarlyDeaths) << team;
 }
 
-INSTANTIATE_TEST_SUITE_P(, Openings, testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(, Openings,
+                         testing::Values(0,    // Block Town
+                                         1,    // Bookshelves
+                                         2,    // Workbench, robots
+                                         4,    // Sandcastles, flag
+                                         5));  // Sandcastles, score
 
 }  // namespace
 }  // namespace windup::test

@@ -58,6 +58,7 @@ TEST_P(Openings, MeetAfterAWalkAndLeaveBothTeamsStanding) {
 
 INSTANTIATE_TEST_SUITE_P(, Openings, testing::Values(0, 1));
 INSTANTIATE_TEST_SUITE_P(Dollhouse, Openings, testing::Values(7, 8));
+INSTANTIATE_TEST_SUITE_P(BranchLine, Openings, testing::Values(3));
 
 }  // namespace
 }  // namespace windup::test

@@ -60,8 +60,11 @@ INSTANTIATE_TEST_SUITE_P(, Openings,
                          testing::Values(0,    // Block Town
                                          1,    // Bookshelves
                                          2,    // Workbench, robots
+                                         3,    // Branch Line, payload
                                          4,    // Sandcastles, flag
-                                         5));  // Sandcastles, score
+                                         5,    // Sandcastles, score
+                                         7,    // Dollhouse, score
+                                         8));  // Dollhouse, hill
 
 }  // namespace
 }  // namespace windup::test

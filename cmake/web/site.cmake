@@ -1,5 +1,5 @@
-# The browser's program and the site that windup-server serves: the page, its icon and logo, windup.js and
-# windup.wasm, and the native build's baked bundles, all in the native build's folder web/.
+# The browser's program and the site that windup-server serves: the page, its icons, manifest and logo, windup.js
+# and windup.wasm, and the native build's baked bundles, all in the native build's folder web/.
 set(WINDUP_NATIVE_BUILD ${PROJECT_SOURCE_DIR}/build CACHE PATH "The desktop build whose bundles the site serves")
 set(site ${WINDUP_NATIVE_BUILD}/web)
 
@@ -24,6 +24,13 @@ foreach(picture IN ITEMS icons/gold_key logo)
                      DEPENDS ${source} ${PROJECT_SOURCE_DIR}/assets/palette ${CMAKE_CURRENT_LIST_DIR}/paint_svg.cmake)
 endforeach()
 
+# The icons for a home screen, and the web app's manifest that names them, painted by the desktop build's baker.
+set(baker ${WINDUP_NATIVE_BUILD}/windup-bake)
+add_custom_command(OUTPUT ${site}/manifest.webmanifest
+                   COMMAND ${baker} --sources ${PROJECT_SOURCE_DIR}/assets --app-icons ${site}
+                   DEPENDS ${baker} ${PROJECT_SOURCE_DIR}/assets/palette
+                           ${PROJECT_SOURCE_DIR}/assets/ui/icons/gold_key.svg)
+
 add_custom_target(site ALL
                   COMMAND ${CMAKE_COMMAND} -E make_directory ${site}/bundles
                   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/web/index.html
@@ -32,5 +39,6 @@ add_custom_target(site ALL
                   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${painted}/logo.svg ${site}/logo.svg
                   COMMAND ${CMAKE_COMMAND} -D FROM=${WINDUP_NATIVE_BUILD}/streaming -D TO=${site}/bundles
                           -P ${CMAKE_CURRENT_LIST_DIR}/copy_bundles.cmake
-                  DEPENDS windup ${painted}/gold_key.svg ${painted}/logo.svg ${PROJECT_SOURCE_DIR}/web/index.html
+                  DEPENDS windup ${painted}/gold_key.svg ${painted}/logo.svg ${site}/manifest.webmanifest
+                          ${PROJECT_SOURCE_DIR}/web/index.html
                   VERBATIM)

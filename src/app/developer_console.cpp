@@ -10,6 +10,7 @@
 
 #include "platform/input/input.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/screen.h"
 #include "platform/world/runtime.h"
 
 namespace windup {
@@ -76,7 +77,9 @@ void DeveloperConsole::Start(std::string_view line) {
   if (command == "type") return Type(arguments);
   if (command == "read") return Read(arguments);
   if (command == "key") return Press(arguments);
-  Log::Info("console: '{}' is no command; the commands are tap, type, read and key", OneLine(std::string(command)));
+  if (command == "where") return Locate(arguments);
+  Log::Info("console: '{}' is no command; the commands are tap, type, read, key and where",
+            OneLine(std::string(command)));
 }
 
 void DeveloperConsole::StartGesture(Gesture frames, std::string finished) {
@@ -104,6 +107,14 @@ void DeveloperConsole::Read(std::string_view path) {
   const std::vector<Object*> shown = ShownObjects(path);
   if (shown.empty()) return Log::Info("console: nothing named '{}' is shown", path);
   Log::Info("console: {} reads '{}'", path, OneLine(ShownText(*shown.front())));
+}
+
+// From the top left, as a page or a window counts, so that a script can touch it there itself.
+void DeveloperConsole::Locate(std::string_view control) {
+  const Reached reached = Reach(control);
+  if (!reached.control) return Log::Info("console: cannot find '{}': it {}", control, reached.trouble);
+  const Vec2 centre = CentreOf(*reached.control) / Current<Screen>().Size();
+  Log::Info("console: {} is at {:.4f} {:.4f}", control, centre.x, 1 - centre.y);
 }
 
 void DeveloperConsole::Press(std::string_view name) {

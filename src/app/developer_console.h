@@ -16,6 +16,7 @@ namespace windup {
 //   type FIELD TEXT    types TEXT over what the field holds
 //   read PATH          says the texts shown on and below it
 //   key NAME           presses and lets go of escape, enter, space or tab
+//   where CONTROL      says where its centre is, as fractions of the window's width and height from the top left
 //
 // Each line gets one line of the log, "console: ...", once it has been carried out or refused. Lines wait their turn.
 class DeveloperConsole : public System {
@@ -33,6 +34,7 @@ class DeveloperConsole : public System {
   void Type(std::string_view arguments);
   void Read(std::string_view path);
   void Press(std::string_view name);
+  void Locate(std::string_view control);
 
   int input;
   bool open = true;

@@ -3,6 +3,7 @@
 #include "bots/bot_movement.h"
 #include "bots/field_of_view.h"
 #include "core/match/arena_manager.h"
+#include "core/match/spawn_room.h"
 #include "heroes/buildings/sentry_controller.h"
 #include "heroes/classes/engineer_controller.h"
 #include "heroes/hero.h"
@@ -131,7 +132,7 @@ bool AIControllerBase::LieDown() {
 bool AIControllerBase::GetUp() {
   if (!IsMine() || ArenaManager::instan->endGame) return false;
   agent->speed = defaultSpeedAI;
-  object->SetPosition(defaultPos);
+  object->SetPosition(FreeSpawnPlace(character->team, defaultPos, character.Get()));
   agent->SetEnabled(true);
   Behave(Moment());
   RestartBuildTimer();

@@ -1,5 +1,6 @@
 #include "core/match/arena_manager.h"
 #include "core/match/match_properties.h"
+#include "core/match/spawn_room.h"
 #include "heroes/cameras/camera_controller.h"
 #include "heroes/cameras/tps_look_at.h"
 #include "heroes/hero.h"
@@ -163,7 +164,7 @@ void HealthController::Respawn() {
   SetFires(false);
   SetActive(ghost, isGhost);
   controller.PickupAmmopack();
-  if (!character->IsBot()) object->SetPosition(defaltPos);
+  if (!character->IsBot()) object->SetPosition(FreeSpawnPlace(character->team, defaltPos, character.Get()));
   character->PlayAudioRandom();
 
   currentHealth = static_cast<float>(maxHealth);

@@ -1,18 +1,28 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
 
+#include "protocol/backend/server_address.h"
 #include "protocol/relay/records.h"
 #include "server/host/host.h"
+#include "server/host/terminal_qr_code.h"
 
 namespace {
 
 using namespace windup;
 using server::HostSettings;
+
+// The web build's folder beside this program, if there is one.
+std::filesystem::path DefaultWebFolder() {
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "web";
+  return !error && std::filesystem::is_directory(folder) ? folder : std::filesystem::path();
+}
 
 std::filesystem::path DefaultDataFolder() {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
@@ -42,7 +52,7 @@ void AddHostingOptions(CLI::App& app, HostSettings& settings) {
   app.add_option("--listen", settings.listen, "0.0.0.0 lets other machines in")->check(CLI::ValidIPV4);
   app.add_option("--public-host", settings.publicHost, "The name or address at which players reach this machine");
   app.add_option("--backend-port", settings.backendPort, "TCP; 0 takes any free one")->check(ports);
-  app.add_option("--relay-port", settings.relayPort, "UDP; 0 takes any free one")->check(ports);
+  app.add_option("--relay-port", settings.relayPort, "UDP, and TCP for browsers; 0 takes any free one")->check(ports);
   app.add_option("--database", settings.database, "postgresql://... or an SQLite file")->envname("WINDUP_DATABASE");
   app.add_flag_callback(
       "--no-backend", [&] { settings.runBackend = false; }, "Run the relay alone");
@@ -61,6 +71,7 @@ void AddHostingOptions(CLI::App& app, HostSettings& settings) {
   certificate->needs(
       app.add_option("--key", settings.keyFile, "The certificate's private key, PEM")->needs(certificate));
   app.add_option("--workers", settings.httpWorkers, "Connections served at once")->check(CLI::Range(2, 1024));
+  app.add_option("--web", settings.webFolder, "The game for browsers, served by the backend; '' for none");
 }
 
 void AddAccountOptions(CLI::App& app, server::BackendSettings& backend) {
@@ -74,7 +85,22 @@ void AddAccountOptions(CLI::App& app, server::BackendSettings& backend) {
   app.add_flag("--allow-client-grants", backend.allowClientGrants, "Let clients add currency and set their score");
 }
 
-void ServeUntilStopped(const HostSettings& settings) {
+// The lines that players need: the command for the desktop and, where this server serves the game for browsers, the
+// page's address, which a phone's camera can also read from the QR code below it, unless no phone can reach it.
+void PrintInvitation(const protocol::ServerAddress& address, bool servesBrowsers, bool qrCode) {
+  fmt::print("Players join with:\n./play --server {}\n", address.ToString());
+  if (!servesBrowsers) return;
+  const std::string page = address.Origin() + "/";
+  fmt::print("or in a browser at {}\n", page);
+  if (!qrCode || protocol::IsLoopback(address.host)) return;
+  try {
+    fmt::print("{}", server::TerminalQrCode(page).Draw());
+  } catch (const std::runtime_error& error) {
+    spdlog::warn("{}", error.what());  // the address alone serves as well
+  }
+}
+
+void ServeUntilStopped(const HostSettings& settings, bool qrCode) {
   // Blocked before any thread starts, so that they all reach the wait below.
   sigset_t stopSignals;
   sigemptyset(&stopSignals);
@@ -85,7 +111,7 @@ void ServeUntilStopped(const HostSettings& settings) {
   const server::Host host(settings);
   spdlog::info("Data folder: {}", settings.dataFolder.string());
   if (settings.runRelay) spdlog::info("Relay on UDP port {}", host.RelayPort());
-  if (host.Address()) fmt::print("Players join with:\n./play --server {}\n", host.Address()->ToString());
+  if (host.Address()) PrintInvitation(*host.Address(), host.ServesBrowsers(), qrCode);
   std::fflush(stdout);
 
   int received = 0;
@@ -96,15 +122,17 @@ void ServeUntilStopped(const HostSettings& settings) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  HostSettings settings{.dataFolder = DefaultDataFolder()};
+  HostSettings settings{.dataFolder = DefaultDataFolder(), .webFolder = DefaultWebFolder()};
   CLI::App app("Hosts Windup's accounts and rooms.");
   app.option_defaults()->always_capture_default();
   AddHostingOptions(app, settings);
   AddAccountOptions(app, settings.backend);
+  bool qrCode = isatty(STDOUT_FILENO);
+  app.add_flag("--qr-code", qrCode, "Draw the phones' address as a QR code; the default on a terminal");
   CLI11_PARSE(app, argc, argv);
 
   try {
-    ServeUntilStopped(settings);
+    ServeUntilStopped(settings, qrCode);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     fmt::print(stderr, "windup-server: {}\n", error.what());

@@ -30,7 +30,8 @@ class DeveloperConsoleTest : public HomeTest {
 
 TEST_F(DeveloperConsoleTest, RefusesWhatItCannotDoAndThenDoesWhatItCan) {
   const std::pair<std::string, std::string> refusals[] = {
-      {"fly to the moon", "'fly' is no command; the commands are tap, type, read and key"},
+      {"fly to the moon", "'fly' is no command; the commands are tap, type, read, key and where"},
+      {"where Nowhere", "cannot find 'Nowhere': it is missing or hidden"},
       {"tap Nowhere", "cannot tap 'Nowhere': it is missing or hidden"},
       {"type Friends Hello", "'Friends' is no field"},
       {"type", "type takes a field and a text"},
@@ -56,6 +57,24 @@ TEST_F(DeveloperConsoleTest, TypesAndPressesKeysUpToTheEndOfItsInput) {
   EXPECT_TRUE(Answered("typed into CreateRoom/RoomName"));
   EXPECT_TRUE(Answered("pressed enter"));
   EXPECT_EQ(ann.hands.Read("PlayerCount"), "1/5");
+}
+
+TEST_F(DeveloperConsoleTest, SaysWhereAControlIsSoThatAScriptsOwnTapThereHitsIt) {
+  Write("where Friends\n");
+  game.Run(1);
+  Vec2 point{-1};
+  for (const Log::Line& line : ann.runtime.log.RecentLines()) {
+    std::sscanf(line.text.c_str(), "console: Friends is at %f %f", &point.x, &point.y);
+  }
+  ASSERT_GE(point.x, 0) << "no answer";
+  EXPECT_FALSE(ann.hands.CanPress("NewRoom"));
+
+  // A finger of its own, where the window's top left is (0, 0) and its bottom right (1, 1).
+  for (const auto phase : {PointerEvent::Phase::Down, PointerEvent::Phase::Up}) {
+    ann.runtime.Get<Input>().Push(PointerEvent{0, phase, {point.x, 1 - point.y}});
+    game.Run(0.1f);
+  }
+  EXPECT_TRUE(ann.hands.CanPress("NewRoom"));
 }
 
 }  // namespace

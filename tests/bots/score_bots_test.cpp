@@ -1,6 +1,7 @@
 #include "bots/ai_controller_base.h"
 #include "bots/field_of_view.h"
 #include "core/layers.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/physics/collider.h"
 #include "sim/standstill_watch.h"
 #include "support/match_test.h"
@@ -84,7 +85,10 @@ TEST_F(ScoreBots, OfALeaverInTheCountdownFightFromTheStartOfBattle) {
   const Lane lane = FindOpenLane(20);
   Character& orphan = Hero(orphanID);
   Place(1, lane.start + lane.direction * 15.f);
-  orphan.object->Parent()->SetPose(lane.start, LookRotation(lane.direction));
+  Object& brain = *orphan.object->Parent();
+  brain.SetPose(lane.start, LookRotation(lane.direction));
+  // On its way down the lane, so that the enemy is before its eyes.
+  brain.Get<NavAgent>()->SetDestination(lane.start + lane.direction * 20.f);
   EXPECT_TRUE(game.RunUntil([&] { return orphan.characterMovement->aim; }, 3));
   EXPECT_FALSE(orphan.death);
 }

@@ -1,7 +1,9 @@
 // Every hero of either team at 60 units, on every map, with the sun behind the eye and against it: the team must read
 // from the figure's own pixels, and build/shots/teams_at_60_MAP.png shows them side by side.
 #include <algorithm>
+#include <functional>
 #include <limits>
+#include <vector>
 
 #include "content/heroes/asset_names.h"
 #include "content/maps/add_map.h"
@@ -23,7 +25,9 @@ namespace {
 constexpr float kDistance = 60;
 constexpr float kEyeHeight = 3;
 constexpr float kFigureHeight = 3.6f;
-constexpr int kCrop = 64;  // pixels round a figure in the contact sheet
+constexpr int kLeastPixels = 100;     // that a whole figure takes there
+constexpr float kLeastFacing = 0.5f;  // of a lane's turn to the light asked for
+constexpr int kCrop = 64;             // pixels round a figure in the contact sheet
 constexpr int kSheetScale = 2;
 
 // Light that meets the eye: only what the sun faces is sunny.
@@ -72,23 +76,38 @@ class TeamLook : public WorldTest {
     Step();
   }
 
-  // A spot of level ground that far ahead of an eye at a patrol point, in plain sight, and turned as asked to the sun.
-  std::optional<Lane> FindLane(Light light) const {
+  // Spots of level ground that far ahead of an eye at a patrol point, in plain sight, and turned as asked to the sun;
+  // the best turned first.
+  std::vector<Lane> FindLanes(Light light) const {
     const Vec3 toSun = Normalized(Flattened(Current<Environment>().Get().lighting.toSun));
-    std::optional<Lane> best;
-    float bestFacing = -1;
+    std::vector<std::pair<float, Lane>> found;
     for (const Object* point : mapRoot->Require("patrol").Children()) {
       for (int yaw = 0; yaw < 360; yaw += 10) {
         const Vec3 ahead = Euler(0, static_cast<float>(yaw), 0) * kForward;
         const float facing = glm::dot(ahead, toSun) * (light == Light::AgainstSun ? 1.f : -1.f);
-        if (facing <= bestFacing) continue;
-        if (const auto lane = LaneFrom(point->Position(), ahead)) {
-          best = lane;
-          bestFacing = facing;
-        }
+        if (facing <= kLeastFacing) continue;
+        if (const auto lane = LaneFrom(point->Position(), ahead)) found.emplace_back(facing, *lane);
       }
     }
-    return bestFacing > 0.5f ? best : std::nullopt;
+    std::ranges::stable_sort(found, std::ranges::greater{}, &std::pair<float, Lane>::first);
+    std::vector<Lane> lanes;
+    for (const auto& [facing, lane] : found) lanes.push_back(lane);
+    return lanes;
+  }
+
+  // The first lane where the smallest figure shows whole: sight lines miss what has no collider where it is drawn.
+  std::optional<Lane> FindOpenLane(Light light) {
+    for (const Lane& lane : FindLanes(light)) {
+      LookAtFigure(lane);
+      const Shot empty = TakeShot(runtime);
+      Object& figure = AddFigure(kSpy, kRedTeam, lane);
+      Run(0.5f);
+      const int pixels = Read(TakeShot(runtime), empty, FigureBox(lane)).pixels;
+      Destroy(figure);
+      Step();
+      if (pixels > kLeastPixels) return lane;
+    }
+    return std::nullopt;
   }
 
   static std::optional<Lane> LaneFrom(Vec3 start, Vec3 ahead) {
@@ -186,7 +205,7 @@ TEST_F(TeamLook, EveryHeroShowsItsTeamAtSixtyUnitsOnEveryMapAndInEveryLight) {
        {"block_town", "bookshelves", "workbench", "branch_line", "sandcastles", "birthday_table", "dollhouse"}) {
     Open(map);
     for (int row = 0; row < std::ssize(kLights); ++row) {
-      const auto lane = FindLane(kLights[row]);
+      const auto lane = FindOpenLane(kLights[row]);
       ASSERT_TRUE(lane) << map << " has no open lane of " << kDistance << " units";
       LookAtFigure(*lane);
       const Shot empty = TakeShot(runtime);
@@ -200,7 +219,7 @@ TEST_F(TeamLook, EveryHeroShowsItsTeamAtSixtyUnitsOnEveryMapAndInEveryLight) {
           Crop(shot, box, id * kTeamCount + team, row);
           SCOPED_TRACE(fmt::format("{} of team {} on {}, {}", kHeroNamesById[id], team, map,
                                    row == 0 ? "sun behind the eye" : "against the sun"));
-          EXPECT_GT(reading.pixels, 100);
+          EXPECT_GT(reading.pixels, kLeastPixels);
           EXPECT_GE(reading.team[team], kLeastShare * static_cast<float>(reading.pixels));
           EXPECT_LE(reading.team[EnemyOf(team)], kMostStray * static_cast<float>(reading.team[team]));
           Destroy(figure);

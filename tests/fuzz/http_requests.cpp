@@ -1,23 +1,30 @@
 // What arrives on a connection to the backend's HTTP server, before any handler: the bytes as they come off the socket,
-// read by the server's own connection and parser, on a database that already holds a player.
+// read by the server's own connection and parser, on a database that already holds a player, beside the browser's
+// client, which it serves from a folder of a few files.
 //
 // The input is a byte of choices (bit 0: the connection comes from another machine, else from this one), then the
 // bytes that the caller sends before it stops sending; each "{token}" among them stands for that player's session
 // token. The server must answer in plain HTTP: each answer has a status line, headers and a body of the length it
-// gives, and an answer that says OK carries a JSON document. It must close the connection and never hang.
+// gives, and an answer that says OK carries a JSON document or one of the files, as it is or gzipped. It must close the
+// connection and never hang.
 
+#include <fmt/format.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 
 #include "fuzz/fuzz_backend.h"
 #include "fuzz/fuzz_input.h"
+#include "protocol/atomic_file.h"
 #include "server/backend/http/http_server.h"
+#include "server/backend/http/site/gzip.h"
 
 namespace windup::fuzz {
 namespace {
@@ -34,9 +41,44 @@ constexpr std::string_view kHeadEnd = "\r\n\r\n";
 constexpr std::string_view kLengthHeader = "content-length: ";
 constexpr char kHeadMethod[] = "HEAD ";
 
-struct Backend : FuzzBackend {
-  server::HttpServer http{service, {}};
+// The browser's client, by its path in the folder.
+const std::map<std::string, std::string> kSiteFiles = {
+    {"index.html",
+     "<html><script>var ready = 1;</script><script src=\"windup.js\"></script>" + std::string(300, ' ') + "</html>"},
+    {"windup.js", std::string(400, ';')},
+    {"windup.wasm", std::string("\0asm\x01\0\0\0", 8) + std::string(400, '\0')},
+    {"bundles/heroes", std::string("PK\x03\x04", 4) + std::string(400, 'h')},
+    {"icon.png", "\x89PNG\r\n\x1a\n"},
 };
+
+// Written to a folder for the site to read, which it does whole at once.
+std::shared_ptr<const server::Site> LoadSite() {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / fmt::format("windup-fuzz-site-{}", getpid());
+  for (const auto& [path, content] : kSiteFiles) {
+    fs::create_directories((folder / path).parent_path());
+    if (WriteAtomically(folder / path, content)) std::abort();
+  }
+  auto site = server::Site::Load(folder, "ws://*:7351");
+  fs::remove_all(folder);
+  return site;
+}
+
+struct Backend : FuzzBackend {
+  // Bound, though it accepts nothing here: the library writes no file while it has no socket to listen on.
+  Backend() { http.Bind(); }
+
+  server::HttpServer http{service, {.site = LoadSite()}};
+};
+
+bool IsSiteFile(std::string_view body) {
+  static const std::set<std::string> kServed = [] {
+    std::set<std::string> served;
+    for (const auto& [path, content] : kSiteFiles) served.insert({content, server::Gzip(content)});
+    return served;
+  }();
+  return kServed.contains(std::string(body));
+}
 
 std::string WithToken(std::string_view sent, const std::string& token) {
   std::string bytes(sent);
@@ -72,7 +114,8 @@ void CheckAnswers(std::string_view answers, bool askedForHeads) {
     const std::size_t length = bodiless ? 0 : BodyLength(head).value_or(answers.size());
     if (answers.size() < length) std::abort();
     const bool ok = head.substr(kStatusLine.size()).starts_with(std::to_string(kHttpOk));
-    if (ok && !bodiless && !nlohmann::json::accept(answers.substr(0, length))) std::abort();
+    const std::string_view body = answers.substr(0, length);
+    if (ok && !bodiless && !nlohmann::json::accept(body) && !IsSiteFile(body)) std::abort();
     answers.remove_prefix(length);
   }
 }

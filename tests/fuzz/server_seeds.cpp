@@ -11,8 +11,10 @@
 #include "fuzz/seeds.h"
 #include "protocol/backend/codec.h"
 #include "protocol/backend/http_message.h"
+#include "protocol/relay/link.h"
 #include "protocol/relay/messages.h"
 #include "protocol/relay/wire_writer.h"
+#include "support/websocket_frames.h"
 
 namespace windup::fuzz {
 namespace {
@@ -94,6 +96,54 @@ void WriteRelaySeeds(const fs::path& folder) {
   words.Write(folder.string() + ".dict");
 }
 
+// Keeps what a link sends.
+class PacketCatcher final : public Transport {
+ public:
+  std::vector<TransportEvent> Poll(double) override { return {}; }
+  void Send(PeerId, ByteSpan packet) override { packets.emplace_back(packet.begin(), packet.end()); }
+  void Flush() override {}
+  void Disconnect(PeerId, DisconnectReason) override {}
+  double RoundTrip(PeerId) const override { return 0; }
+
+  std::vector<std::string> packets;
+};
+
+// The first packet of a client that says the requests, as its link sends it.
+std::string FirstPacket(std::initializer_list<Request> requests) {
+  PacketCatcher catcher;
+  Link link(catcher, 1, kMaxPacketBytes);
+  for (const Request& request : requests) link.QueueMessage(EncodeRequest(request));
+  link.Flush(0);
+  return catcher.packets.at(0);
+}
+
+// In the input format of the WebSocket fuzzer: a byte that is 1 where the browser's upgrade comes first, then bytes.
+void WriteWebSocketSeeds(const fs::path& folder) {
+  using test::ClientFrame;
+  const std::string upgraded = "\1";
+  const std::string hello = FirstPacket({request::Hello{kRelayVersion, "not-a-ticket", "eu"}, request::WatchLobby{}});
+  WriteSeed(folder, "hello", upgraded + ClientFrame(0x2, hello));
+  WriteSeed(folder, "silent", upgraded);
+  WriteSeed(folder, "ping-and-close", upgraded + ClientFrame(0x9, "ping") + ClientFrame(0x8, "\x03\xe8"));
+  WriteSeed(folder, "text", upgraded + ClientFrame(0x1, "text"));
+  WriteSeed(folder, "fragments",
+            upgraded + ClientFrame(0x2, hello.substr(0, 5), false) + ClientFrame(0x0, hello.substr(5)));
+  WriteSeed(folder, "unmasked", upgraded + ClientFrame(0x2, hello, true, false));
+  WriteSeed(folder, "too-large", upgraded + ClientFrame(0x2, std::string(kMaxPacketBytes + 1, 'x')));
+  WriteSeed(folder, "upgrade", std::string(1, '\0') + test::kRelayUpgrade);
+  WriteSeed(folder, "other-path", std::string("\0GET /other HTTP/1.1\r\nUpgrade: websocket\r\n\r\n", 46));
+  WriteSeed(folder, "no-upgrade", std::string("\0GET /relay HTTP/1.1\r\nHost: a\r\n\r\n", 36));
+
+  Dictionary words;
+  for (const std::string& word :
+       {std::string(test::kRelayUpgrade), std::string("GET /relay HTTP/1.1\r\n"), std::string("Upgrade: websocket\r\n"),
+        std::string("Connection: Upgrade\r\n"), std::string("Sec-WebSocket-Version: 13\r\n"), std::string("\r\n\r\n"),
+        hello, ClientFrame(0x2, ""), ClientFrame(0x0, "", false), ClientFrame(0x8, ""), ClientFrame(0x9, ""),
+        ClientFrame(0xa, ""), ClientFrame(0x1, "")})
+    words.Add(word);
+  words.Write(folder.string() + ".dict");
+}
+
 constexpr char kTokenMark[] = "{token}";  // the HTTP fuzzer puts the player's token in its place
 constexpr char kLineEnd[] = "\r\n";
 
@@ -143,10 +193,35 @@ class BackendSeeds {
 
     words.AddJson(nlohmann::json::parse(built_in::kCatalog));
     words.Write(requests.string() + ".dict");
-    for (const std::string& word :
-         {"HTTP/1.1", "HTTP/1.0", "\r\n", "\r\n\r\n", "Host: ", "Content-Length: ", "Content-Type: application/json",
-          "Authorization: ", "Transfer-Encoding: chunked", "Content-Encoding: gzip", "Connection: close",
-          "Connection: keep-alive", "Expect: 100-continue", "Range: bytes=0-1,2-3", "?a=1&b=2", "%00", "%2F"})
+    for (const std::string& word : {"HTTP/1.1",
+                                    "HTTP/1.0",
+                                    "\r\n",
+                                    "\r\n\r\n",
+                                    "Host: ",
+                                    "Content-Length: ",
+                                    "Content-Type: application/json",
+                                    "HEAD",
+                                    "/index.html",
+                                    "/windup.js",
+                                    "/windup.wasm",
+                                    "/icon.png",
+                                    "/bundles/heroes",
+                                    "../",
+                                    "%2e%2e",
+                                    "Accept-Encoding: gzip",
+                                    "Accept-Encoding: gzip;q=0",
+                                    "If-None-Match: *",
+                                    "If-None-Match: W/\"",
+                                    "Authorization: ",
+                                    "Transfer-Encoding: chunked",
+                                    "Content-Encoding: gzip",
+                                    "Connection: close",
+                                    "Connection: keep-alive",
+                                    "Expect: 100-continue",
+                                    "Range: bytes=0-1,2-3",
+                                    "?a=1&b=2",
+                                    "%00",
+                                    "%2F"})
       words.Add(word);
     words.Add(fmt::format("{}: ", kRequestIdHeader));
     words.Add(fmt::format("{}{}", kBearerPrefix, kTokenMark));
@@ -179,6 +254,9 @@ void WriteBackendSeeds(const fs::path& cases) {
   seeds.Add(GrantCurrencyCall{kGoldKeys, 5});
   seeds.Add(RunScriptCall::Of("Unboxing"));
   seeds.Add("health", {.method = "GET", .path = kHealthPath});
+  seeds.Add("page", {.method = "GET", .path = "/"});
+  seeds.Add("program", {.method = "HEAD", .path = "/windup.wasm"});
+  seeds.Add("outside", {.method = "GET", .path = "/bundles/../%2e%2e/windup.js"});
   seeds.Finish();
 }
 
@@ -197,6 +275,7 @@ void WriteServerSeeds(const fs::path& cases) {
   WriteRelaySeeds(cases / "relay_messages");
   WriteBackendSeeds(cases);
   WriteTitleSeeds(cases / "title_data");
+  WriteWebSocketSeeds(cases / "websocket_bytes");
 }
 
 }  // namespace

@@ -10,6 +10,9 @@ namespace {
 constexpr auto kLongestStart = std::chrono::minutes(1);
 
 std::vector<std::string> CommandLine(const std::filesystem::path& dataFolder, std::vector<std::string> options) {
+  // The build's own client for browsers is served only where a test asks for it.
+  if (std::ranges::none_of(options, [](const std::string& option) { return option.starts_with("--web"); }))
+    options.insert(options.end(), {"--web", ""});
   options.insert(options.begin(), {(BuildFolder() / "windup-server").string(), "--data-dir=" + dataFolder.string(),
                                    "--backend-port=0", "--relay-port=0", "--hash-passes=1", "--hash-memory=8"});
   return options;

@@ -10,7 +10,8 @@
 
 namespace windup::test {
 
-// The real windup-server program, on free ports and with cheap passwords. It is killed with this object.
+// The real windup-server program, on free ports and with cheap passwords, serving no client for browsers unless the
+// options give one with --web. It is killed with this object.
 class ServerProcess {
  public:
   // Returns once the server has printed its line for players, or has ended.

@@ -5,6 +5,7 @@
 
 #include "bake/bakery.h"
 #include "bake/model/preview.h"
+#include "bake/ui/app_icons.h"
 #include "platform/assets/files.h"
 
 namespace {
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   BakeFolders folders{"assets", "build/streaming", "build/bake-cache"};
   std::pair<std::string, std::string> preview;
   std::string only;
+  std::string appIcons;
 
   CLI::App app("Turns the text sources of Windup's assets into bundles.", "windup-bake");
   app.option_defaults()->always_capture_default();
@@ -43,10 +45,16 @@ int main(int argc, char** argv) {
   app.add_option("--cache", folders.cache, "Where earlier results are kept; $WINDUP_BAKE_CACHE overrides it");
   app.add_option("--preview", preview, "Draw a source's models from all sides instead")->option_text("MODEL PNG");
   app.add_option("--only", only, "Preview only the model of this name");
+  app.add_option("--app-icons", appIcons, "Write the icons for a home screen, and the web app's manifest, instead")
+      ->option_text("FOLDER");
   CLI11_PARSE(app, argc, argv);
   if (const char* cache = std::getenv("WINDUP_BAKE_CACHE"); cache && *cache) folders.cache = cache;
 
   try {
+    if (!appIcons.empty()) {
+      WriteAppIcons(folders.sources, appIcons);
+      return EXIT_SUCCESS;
+    }
     return preview.first.empty() ? Bake(folders) : Preview(folders, preview.first, preview.second, only);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

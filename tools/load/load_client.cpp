@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "load/web_relay_dialer.h"
 #include "protocol/relay/wire_reader.h"
 #include "protocol/relay/wire_writer.h"
 
@@ -18,12 +19,18 @@ enum CallId : std::uint16_t { kStride, kShot, kHit };
 constexpr std::size_t kStrideBytes = 2;
 constexpr std::size_t kStateBytes = 12;
 
+std::unique_ptr<Dialer> DialerFor(const ClientPlan& plan) {
+  if (plan.overWebSocket) return std::make_unique<WebRelayDialer>();
+  return std::make_unique<EnetDialer>();
+}
+
 }  // namespace
 
 LoadClient::LoadClient(ClientPlan clientPlan, const Clock& clock)
     : plan(std::move(clientPlan)),
       clock(clock),
-      connection(dialer.Dial(plan.address), clock),
+      dialer(DialerFor(plan)),
+      connection(dialer->Dial(plan.address), clock),
       nextTick(plan.phase * kTickSeconds) {
   connection.Queue(request::Hello{.ticket = plan.ticket, .region = std::string(kDefaultRegion)});
   connection.Queue(plan.createsRoom ? Request(request::CreateRoom{plan.room}) : request::JoinRoom{plan.room});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,8 @@ struct ClientPlan {
   std::string ticket;
   std::string room;
   bool createsRoom = false;
-  double phase = 0;  // of its send tick, 0 to 1
+  double phase = 0;            // of its send tick, 0 to 1
+  bool overWebSocket = false;  // as a browser; else over UDP
 };
 
 // What the clients saw of the calls that were sent while the measurement ran.
@@ -33,7 +35,7 @@ class LoadClient {
   void Step(bool measuring, Tally& tally);
 
   bool IsPlaying() const { return view != 0 && !connection.Ended(); }
-  protocol::Traffic Traffic() const { return dialer.Total(); }
+  protocol::Traffic Traffic() const { return dialer->Total(); }
 
  private:
   void Handle(const protocol::Event& event, Tally& tally);
@@ -42,7 +44,7 @@ class LoadClient {
 
   ClientPlan plan;
   const Clock& clock;
-  protocol::EnetDialer dialer;
+  std::unique_ptr<protocol::Dialer> dialer;
   protocol::RelayConnection connection;
   int view = 0;
   double nextTick;

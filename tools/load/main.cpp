@@ -15,6 +15,7 @@ void AddOptions(CLI::App& app, RelayLoadOptions& options) {
       ->check(CLI::Range(2, windup::protocol::kMaxRoomPlayers));
   app.add_option("--seconds", options.seconds, "Length of the measurement")->check(CLI::Range(1.0, 600.0));
   app.add_option("--threads", options.threads, "Threads that drive the players")->check(CLI::Range(1, 64));
+  app.add_flag("--websocket", options.overWebSocket, "The players dial over WebSocket, as browsers do");
 }
 
 void AddOptions(CLI::App& app, BackendLoadOptions& options) {

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "load/load_client.h"
+#include "server/relay/player_listener.h"
 #include "server/relay/relay.h"
 
 namespace windup::load {
@@ -78,7 +79,8 @@ std::vector<Crowd> MakeCrowds(const RelayLoadOptions& options, const Clock& cloc
         .ticket = protocol::IssueTicket(key, {name, name, clock.UnixSeconds() + protocol::kTicketLifetime}),
         .room = fmt::format("room{}", i / options.roomSize),
         .createsRoom = i % options.roomSize == 0,
-        .phase = std::uniform_real_distribution()(random)};
+        .phase = std::uniform_real_distribution()(random),
+        .overWebSocket = options.overWebSocket};
     crowds[i % options.threads].clients.emplace_back(plan, clock);
   }
   return crowds;
@@ -101,6 +103,7 @@ nlohmann::ordered_json Report(const RelayLoadOptions& options, const std::vector
   const auto prompt = std::ranges::upper_bound(delays, kPromptDelay) - delays.begin();
   const double clientSeconds = options.clients * options.seconds;
   return {{"clients", options.clients},
+          {"wire", options.overWebSocket ? "WebSocket" : "UDP"},
           {"clientsAtEnd", CountPlaying(crowds)},
           {"rooms", options.clients / options.roomSize},
           {"timedCalls", expected},
@@ -118,13 +121,13 @@ nlohmann::ordered_json MeasureRelay(const RelayLoadOptions& options) {
   if (options.clients % options.roomSize != 0) throw std::invalid_argument("the clients must fill whole rooms");
   const SystemClock clock;
   const auto key = protocol::TicketKey::Generate();
-  auto [transport, port] = protocol::ListenOnUdp("127.0.0.1", 0);
-  server::Relay relay(std::move(transport), clock, key);
+  server::WebRelayListener listener = server::ListenForPlayers({});
+  server::Relay relay(std::move(listener.transport), clock, key);
   std::jthread relayThread([&relay](const std::stop_token& stop) {
     while (!stop.stop_requested()) relay.Service(0.1);
   });
 
-  std::vector<Crowd> crowds = MakeCrowds(options, clock, port, key);
+  std::vector<Crowd> crowds = MakeCrowds(options, clock, listener.port, key);
   std::atomic<Phase> phase = Phase::WarmUp;
   std::vector<std::jthread> drivers;
   for (Crowd& crowd : crowds) drivers.emplace_back([&](const std::stop_token& stop) { crowd.Run(stop, phase); });

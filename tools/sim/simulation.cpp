@@ -22,6 +22,7 @@ using Json = nlohmann::ordered_json;
 
 constexpr float kLongestMatch = 1800;  // seconds
 constexpr float kGoodbyeTime = 0.1f;   // seconds for which a leaver still runs
+constexpr double kOpeningFight = 20;   // seconds of battle whose deaths tell whether the match started too hot
 constexpr std::array kModeNames = {"ScoreMatch", "CaptureTheFlag", "Robots", "Payload", "Impostor", "KingOfTheHill"};
 
 Json DescribeCharacters() {
@@ -164,9 +165,20 @@ bool AnyoneHurt() {
                              [](const auto& entry) { return entry.second.damage > 0; });
 }
 
+// By team, the deaths on the current client's scoreboard.
+Json DeathsByTeam() {
+  PerTeam<int> deaths{};
+  for (const auto& [id, record] : MatchProperties::instance->AllProperties) {
+    const Character* character = MatchProperties::instance->getCharacter(id);
+    if (character && character->team >= 0 && character->team < kTeamCount) deaths.at(character->team) += record.deaths;
+  }
+  return deaths;
+}
+
 struct Playthrough {
   double battleSeconds = 0;          // as the current client saw it
-  Json firstDamage;                  // seconds into the battle, or null
+  Json firstDamage;                  // seconds into the battle, which begins as the doors open; or null
+  Json earlyDeaths;                  // by team, in the opening fight; null if the battle was shorter
   std::vector<bool> lostConnection;  // by player
   Json mishapStruck;                 // seconds after the heroes appeared, or null
 };
@@ -187,6 +199,8 @@ Playthrough PlayToTheEnd(Playground& game, const std::optional<Mishap>& mishap) 
     if (arena.startedGame && !arena.endGame) playthrough.battleSeconds += game.settings.frame;
     if (playthrough.firstDamage.is_null() && AnyoneHurt())
       playthrough.firstDamage = Hundredths(playthrough.battleSeconds);
+    if (playthrough.earlyDeaths.is_null() && playthrough.battleSeconds >= kOpeningFight)
+      playthrough.earlyDeaths = DeathsByTeam();
   }
   playthrough.battleSeconds = Hundredths(playthrough.battleSeconds);
   if (const auto struck = timer.StruckAt()) playthrough.mishapStruck = Hundredths(*struck - start);
@@ -219,6 +233,7 @@ Json Simulate(const SimulationPlan& plan) {
   return {{"mode", kModeNames.at(static_cast<int>(ArenaManager::instan->gameMode))},
           {"battleSeconds", playthrough.battleSeconds},
           {"firstDamage", playthrough.firstDamage},
+          {"earlyDeaths", playthrough.earlyDeaths},
           {"mishapStruck", playthrough.mishapStruck},
           {"cpuSeconds", static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC},
           {"logErrors", game.LoggedErrors()},

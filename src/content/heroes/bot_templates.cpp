@@ -16,6 +16,9 @@
 namespace windup {
 namespace {
 
+// A player's eyes take in about this much without turning; wider, a bot sees what walks behind it and turns on it.
+constexpr float kViewAngle = 90;  // degrees
+
 void WireBrain(AIControllerBase& brain) {
   Object& root = *brain.object;
   brain.agent = root.Add<NavAgent>();
@@ -24,7 +27,7 @@ void WireBrain(AIControllerBase& brain) {
 
   FieldOfView& eyes = root.Add<FieldOfView>();
   eyes.viewRadius = 50;
-  eyes.viewAngle = 240;
+  eyes.viewAngle = kViewAngle;
   eyes.targetMask = MaskOf(kHeroLayer, kTargetLayer);
   eyes.obstacleMask = MaskOf(kGroundLayer, kWallLayer);
 

@@ -2,6 +2,7 @@
 
 #include "core/layers.h"
 #include "heroes/cameras/camera_controller.h"
+#include "heroes/cameras/first_person_clearance.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/render/camera.h"
 
@@ -19,6 +20,7 @@ void AddFirstPersonCamera(ArenaManager& arena, const Object& start) {
   camera.firstPersonLayer = kFirstPersonLayer;
   camera.firstPersonFieldOfView = kFieldOfView;
   camera.layers = kAllLayers;
+  arena.camFPS->Add<FirstPersonClearance>();
 }
 
 void AddThirdPersonCamera(ArenaManager& arena) {

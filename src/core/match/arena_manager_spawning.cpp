@@ -3,6 +3,7 @@
 #include "bots/ai_controller_base.h"
 #include "core/match/arena_manager.h"
 #include "core/match/match_properties.h"
+#include "core/match/spawn_room.h"
 #include "core/net/arena_rpc_functions.h"
 #include "core/state/game_manager_all.h"
 #include "core/text.h"
@@ -49,8 +50,8 @@ void ArenaManager::SpawnPlayer() {
 
   const Object& point = tranformTeams[playerTeam]->Child(startedGame ? 0 : OwnIndex() % kTeamSize);
   const Vec3 scatter{Random::Float(-kSpawnScatter, kSpawnScatter), 0, Random::Float(-kSpawnScatter, kSpawnScatter)};
-  Character& hero =
-      *realtime.Create(heroes.at(playerHero).path, point.Position() + scatter, point.Rotation()).Get<Character>();
+  const Vec3 place = FreeSpawnPlace(playerTeam, point.Position() + scatter);
+  Character& hero = *realtime.Create(heroes.at(playerHero).path, place, point.Rotation()).Get<Character>();
   playerCharacter = hero;
 
   BindLocalHero(hero);
@@ -144,7 +145,8 @@ void ArenaManager::DriveBot(AIControllerBase& bot) {
 AIControllerBase& ArenaManager::CreateBot(std::string_view brain, const Template& hero, const Object& place, int team,
                                           int slot, int id) {
   const std::string path = fmt::format("Characters/Bot/{}", brain);
-  AIControllerBase& bot = *Current<Realtime>().Create(path, place.Position(), place.Rotation()).Get<AIControllerBase>();
+  const Vec3 position = FreeSpawnPlace(team, place.Position());
+  AIControllerBase& bot = *Current<Realtime>().Create(path, position, place.Rotation()).Get<AIControllerBase>();
   aIInteams[team].aIControllerBases.at(slot) = bot;
   bot.CreateCharacter(hero, slot, team, id, bot.netView->Id());
   return bot;

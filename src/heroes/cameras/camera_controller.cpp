@@ -41,7 +41,10 @@ void CameraController::KeepTargetInView() {
 }
 
 void CameraController::ShowTarget(bool shown) {
-  if (Camera* lens = cameraC->Get<Camera>()) lens->unseen = shown ? nullptr : &FigureOf(*targetLook);
+  Camera* lens = cameraC->Get<Camera>();
+  if (!lens) return;
+  lens->unseen.clear();
+  if (!shown) lens->unseen.emplace_back(&FigureOf(*targetLook));
 }
 
 }  // namespace windup

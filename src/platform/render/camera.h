@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/render/environment.h"
 #include "platform/render/view.h"
@@ -41,8 +42,8 @@ class Camera : public Component {
 
   // The tree that this camera draws. If the scene has a main camera too, keep the tree out of its sight.
   Ref<Object> subject;
-  // A tree that this camera leaves out, such as a figure that the lens has come too close to.
-  Ref<Object> unseen;
+  // Trees that this camera leaves out, such as figures that the lens has come too close to.
+  std::vector<Ref<Object>> unseen;
   Lighting subjectLighting;  // `toSun` is in the camera's own space
 };
 

@@ -43,10 +43,12 @@ RenderQueue::RenderQueue(const Camera& camera, float aspect)
       world(camera.WorldView(aspect)),
       firstPerson(camera.FirstPersonView(aspect)) {
   const LayerMask layers = camera.layers | (camera.firstPersonLayer ? MaskOf(*camera.firstPersonLayer) : 0);
-  const Object* unseen = camera.unseen.Get();
+  const auto isUnseen = [&](const Drawable& drawable) {
+    return std::ranges::any_of(camera.unseen,
+                               [&](const Ref<Object>& tree) { return tree && drawable.object->IsInside(*tree); });
+  };
   const auto submit = [&](Drawable& drawable) {
-    if (!(layers & MaskOf(drawable.object->GetLayer()))) return;
-    if (!unseen || !drawable.object->IsInside(*unseen)) drawable.Submit(*this);
+    if ((layers & MaskOf(drawable.object->GetLayer())) && !isUnseen(drawable)) drawable.Submit(*this);
   };
   if (camera.subject) {
     ForEachLive<Drawable>(*camera.subject, submit);

@@ -9,6 +9,7 @@
 #include "platform/render/graphics_error.h"
 #include "platform/ui/screen.h"
 #include "platform/world/device.h"
+#include "platform/world/page.h"
 
 namespace windup {
 namespace {
@@ -73,7 +74,7 @@ struct Window::Parts : Referable {
   Surface CurrentSurface() const {
     glm::ivec2 size;
     SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);
-    return {glm::max(size, 1)};
+    return {glm::max(page::CanvasPixels().value_or(size), 1)};
   }
 
   Video video;
@@ -92,19 +93,16 @@ Window::Window(const std::string& title, std::optional<glm::ivec2> size)
 
 Window::~Window() = default;
 
-// Touch pads are touch devices too, but not direct ones.
-bool Window::HasTouchScreen() const {
-  for (int i = 0; i < SDL_GetNumTouchDevices(); ++i) {
-    const SDL_TouchID device = SDL_GetTouchDevice(i);
-    if (device != SDL_MOUSE_TOUCHID && SDL_GetTouchDeviceType(device) == SDL_TOUCH_DEVICE_DIRECT) return true;
-  }
-  return false;
-}
-
 void Window::Attach(Runtime& runtime) {
   parts->runtime = &runtime;
   parts->input.emplace(parts->window.get(), runtime.Get<Input>());
   runtime.Get<Device>().onOpenUrl.Connect(parts.get(), OpenInBrowser);
+  // A hidden page gets no frames, so it is paused at once, as an app that goes to the background is.
+  page::WatchVisibility([this](bool shown) {
+    SDL_Event event{.type = static_cast<Uint32>(shown ? SDL_APP_DIDENTERFOREGROUND : SDL_APP_WILLENTERBACKGROUND)};
+    SDL_PushEvent(&event);
+    PumpEvents();
+  });
 }
 
 // A minimised window on a desktop plays on, unseen, so that its player is not dropped from a match.

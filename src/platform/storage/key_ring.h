@@ -1,31 +1,23 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace windup {
 
-// The desktop's key store. One that is locked or hung is waited for briefly, once, and then left alone for the run.
+// A store of secrets outside the data folder's files: the desktop's key store, or the browser's.
 class KeyRing {
  public:
   // Null where there is no desktop session. Each data folder has its own secrets.
   static std::unique_ptr<KeyRing> OfDesktop(const std::filesystem::path& dataFolder);
 
-  std::optional<std::string> Get(const std::string& name);
+  virtual ~KeyRing() = default;
+
+  virtual std::optional<std::string> Get(const std::string& name) = 0;
   // False if the key store did not take it.
-  bool Set(const std::string& name, const std::string& secret);
-
- private:
-  using Answer = std::optional<std::string>;
-
-  explicit KeyRing(std::string folder) : folder(std::move(folder)) {}
-  Answer Ask(std::function<Answer()> question);
-
-  std::string folder;
-  bool answering = true;
+  virtual bool Set(const std::string& name, const std::string& secret) = 0;
 };
 
 }  // namespace windup

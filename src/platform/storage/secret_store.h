@@ -11,13 +11,13 @@
 
 namespace windup {
 
-// Where the saved password is kept: `Current<SecretStore>().Get("PASS")`. A secret goes to the desktop's key ring if
-// one is given and answers, and otherwise into an encrypted file.
+// Where the saved password is kept: `Current<SecretStore>().Get("PASS")`. A secret goes to the key ring if one is given
+// and takes it, and otherwise into an encrypted file.
 class SecretStore : public System {
  public:
   // Kept in memory only.
   SecretStore() = default;
-  // The game passes `KeyRing::OfDesktop(folder)`; tests pass none.
+  // The game passes its platform's key ring; tests pass none.
   explicit SecretStore(const std::filesystem::path& folder, std::unique_ptr<KeyRing> keyRing = nullptr);
 
   std::optional<std::string> Get(const std::string& name);

@@ -100,6 +100,8 @@ class EnetTransport final : public Transport {
     return peer ? peer->roundTripTime / 1000.0 : 0;
   }
 
+  int WaitDescriptor() const override { return host ? host->socket : -1; }
+
  private:
   static PeerId IdOf(const ENetPeer* peer) { return reinterpret_cast<std::uintptr_t>(peer->data); }
 

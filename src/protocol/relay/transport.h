@@ -46,6 +46,9 @@ class Transport {
   virtual void Disconnect(PeerId peer, DisconnectReason reason) = 0;
   // Seconds.
   virtual double RoundTrip(PeerId peer) const = 0;
+  // A descriptor that is readable whenever Poll may have news, so that one thread can wait on several transports; -1
+  // if there is none.
+  virtual int WaitDescriptor() const { return -1; }
 };
 
 // A client's way onto the network.

@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
+
+#include <fmt/format.h>
 
 #include "protocol/backend/whole_number.h"
 #include "server/backend/calendar.h"
@@ -32,7 +35,7 @@ constexpr WheelPrize kWheel[] = {
     {950, 3, kGoldKeys},   {990, 10, kGoldKeys}, {999, 50, kGoldKeys},  {kWheelRolls, 100, kGoldKeys},
 };
 
-// The title data's advert switch, "qc": 0 offers no adverts, 1 and 2 every one, and 3 none for gold keys.
+// The title data's advert switch, "qc": 0 offers no adverts, 1 and 2 every one, and 3 none that pays keys or crates.
 constexpr int kAdvertsOff = 0;
 constexpr int kAllAdverts = 1;
 constexpr int kNoInterstitials = 2;
@@ -56,6 +59,14 @@ void ClaimAdvertReward(const CallContext& context) {
 
 int AdvertSwitch(const CallContext& context) { return context.data.Number("qc"); }
 
+// The game offers the videos for gold keys and for a crate only while every advert is on.
+void RequireRewardedAdverts(const CallContext& context, std::string_view what) {
+  const int adverts = AdvertSwitch(context);
+  if (adverts != kAllAdverts && adverts != kNoInterstitials) {
+    Refuse(ErrorCode::kForbidden, fmt::format("Adverts for {} are switched off", what));
+  }
+}
+
 std::string SpinWheel(const CallContext& context, Input) {
   if (AdvertSwitch(context) == kAdvertsOff) Refuse(ErrorCode::kForbidden, "The wheel is switched off");
   ClaimAdvertReward(context);
@@ -66,16 +77,14 @@ std::string SpinWheel(const CallContext& context, Input) {
 }
 
 std::string GrantAdvertCrate(const CallContext& context, Input) {
+  RequireRewardedAdverts(context, "crates");
   ClaimAdvertReward(context);
   context.player.AddToBalance(kCrates, 1);
   return {};
 }
 
 std::string GrantAdvertGoldKeys(const CallContext& context, Input) {
-  const int adverts = AdvertSwitch(context);
-  if (adverts != kAllAdverts && adverts != kNoInterstitials) {
-    Refuse(ErrorCode::kForbidden, "Adverts for gold keys are switched off");
-  }
+  RequireRewardedAdverts(context, "gold keys");
   ClaimAdvertReward(context);
   context.player.AddToBalance(kGoldKeys, context.data.Number("diamond_per_ads"));
   return {};

@@ -1,6 +1,7 @@
 #include "server/host/host.h"
 
 #include <arpa/inet.h>
+#include <fmt/ranges.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <spdlog/spdlog.h>
@@ -12,6 +13,7 @@
 #include "protocol/atomic_file.h"
 #include "protocol/relay/enet_transport.h"
 #include "protocol/secrets.h"
+#include "server/relay/player_listener.h"
 #include "server/relay/relay.h"
 
 namespace windup::server {
@@ -87,15 +89,16 @@ std::set<std::string> CertificateNames(const HostSettings& settings) {
 Host::Host(HostSettings given) : settings(std::move(given)) {
   if (fs::create_directories(settings.dataFolder)) fs::permissions(settings.dataFolder, fs::perms::owner_all);
   settings.backend.ticketKey = LoadTicketKey(settings.dataFolder / "ticket.key", settings.runBackend);
+  tls = ChooseTls();
   if (settings.runRelay) StartRelay();
   if (settings.runBackend) StartBackend();
 }
 
 void Host::StartRelay() {
-  protocol::EnetListener listener =
-      protocol::ListenOnUdp(settings.listen, static_cast<std::uint16_t>(settings.relayPort));
-  settings.relayPort = listener.port;
   const RelaySettings relaySettings{.log = [](std::string_view line) { spdlog::info("Relay: {}", line); }};
+  WebRelayListener listener =
+      ListenForPlayers({.host = settings.listen, .port = static_cast<std::uint16_t>(settings.relayPort), .tls = tls});
+  settings.relayPort = listener.port;
   auto relay = std::make_unique<Relay>(std::move(listener.transport), clock, settings.backend.ticketKey, relaySettings);
   relayThread = std::jthread([relay = std::move(relay)](const std::stop_token& stop) {
     while (!stop.stop_requested()) relay->Service(kRelayPatience);
@@ -106,12 +109,27 @@ void Host::StartBackend() {
   BackendSettings own = settings.backend;
   own.database = settings.database.empty() ? PrivateDatabaseFile(settings.dataFolder) : settings.database;
   if (own.relay.port == 0) own.relay.port = settings.relayPort;
+  site = LoadSite(own);
   backend = std::make_unique<BackendService>(std::move(own), GameData::Load(settings.dataFolder), clock);
 
-  const std::optional<TlsIdentity> tls = ChooseTls();
-  front = std::make_unique<HttpFront>(*backend,
-                                      HttpSettings{settings.listen, settings.backendPort, tls, settings.httpWorkers});
+  front = std::make_unique<HttpFront>(
+      *backend, HttpSettings{settings.listen, settings.backendPort, tls, settings.httpWorkers, site});
   address = {tls.has_value(), PublicHost(settings), front->Port(), tls ? tls->KeyToPin() : ""};
+}
+
+std::shared_ptr<const Site> Host::LoadSite(const BackendSettings& backend) const {
+  if (settings.webFolder.empty()) return nullptr;
+  if (!fs::is_directory(settings.webFolder)) {
+    spdlog::info("No client for browsers: {} is no folder", settings.webFolder.string());
+    return nullptr;
+  }
+  // The page reaches the backend's own relay by the name by which it reached the backend, which may be any.
+  std::vector<protocol::HostAndPort> relays{backend.relay};
+  for (const auto& [region, relay] : backend.regionRelays) relays.push_back(relay);
+  std::vector<std::string> sources;
+  for (const auto& [host, port] : relays)
+    sources.push_back(fmt::format("{}://{}:{}", tls ? "wss" : "ws", host.empty() ? "*" : host, port));
+  return Site::Load(settings.webFolder, fmt::format("{}", fmt::join(sources, " ")));
 }
 
 std::optional<TlsIdentity> Host::ChooseTls() const {

@@ -16,7 +16,7 @@ struct HostSettings {
   std::string listen = "127.0.0.1";
   std::string publicHost;  // how players reach this machine; empty to go by `listen`
   int backendPort = 7350;  // TCP; 0 takes any free one
-  int relayPort = 7351;    // UDP; 0 takes any free one
+  int relayPort = 7351;    // UDP, and TCP for browsers; 0 takes any free one
   bool runBackend = true;
   bool runRelay = true;
 
@@ -24,6 +24,7 @@ struct HostSettings {
   std::filesystem::path certificateFile;  // both or neither
   std::filesystem::path keyFile;
   int httpWorkers = HttpSettings().workers;
+  std::filesystem::path webFolder;  // the browser's client; empty, or a folder that is not there, for none
 
   // Its database and ticket key are filled in from the above, and so is its relay unless that has a port.
   BackendSettings backend;

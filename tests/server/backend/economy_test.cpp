@@ -102,17 +102,23 @@ TEST_F(EconomyTest, AdvertRewardsShareAnIntervalAndADailyLimit) {
 TEST_F(EconomyTest, TheAdvertSwitchDecidesWhichAdvertsPay) {
   const struct {
     int qc;
-    std::string goldKeys, wheel;
+    std::string rewarded, wheel;  // the verdicts on the videos for gold keys and a crate, and on the wheel
   } cases[] = {{0, "Forbidden", "Forbidden"}, {1, "OK", "OK"}, {2, "OK", "OK"}, {3, "Forbidden", "OK"}};
   for (const auto& expected : cases) {
     MemoryBackend switched(clock, fmt::format(R"({{"time_ads": 30, "qc": {}}})", expected.qc), Settings());
     switched.ForceRoll(999);  // 100 gold keys
-    for (const auto& [script, verdict] :
-         {std::pair{"WatchedAdsInHome_2", expected.goldKeys}, std::pair{"LuckyRotate", expected.wheel}}) {
+    const struct {
+      const char* script;
+      std::string verdict;
+      const char* pays;
+    } calls[] = {{"WatchedAdsInHome_2", expected.rewarded, kGoldKeys},
+                 {"AddBox", expected.rewarded, kCrates},
+                 {"LuckyRotate", expected.wheel, kGoldKeys}};
+    for (const auto& [script, verdict, pays] : calls) {
       clock.Advance(30);
-      const int before = Balances().at(kGoldKeys);
+      const int before = Balances().at(pays);
       EXPECT_EQ(Verdict(switched.Try(ann, RunScriptCall{script})), verdict) << script << " at " << expected.qc;
-      EXPECT_EQ(Balances().at(kGoldKeys) > before, verdict == "OK") << script << " at " << expected.qc;
+      EXPECT_EQ(Balances().at(pays) > before, verdict == "OK") << script << " at " << expected.qc;
     }
   }
 }

@@ -7,10 +7,12 @@
 #include <list>
 #include <random>
 
+#include "load/web_relay_dialer.h"
 #include "protocol/relay/enet_transport.h"
 #include "protocol/relay/memory_network.h"
 #include "protocol/relay/relay_connection.h"
 #include "protocol/relay/wire_writer.h"
+#include "server/relay/player_listener.h"
 
 namespace windup::server {
 namespace {
@@ -39,23 +41,43 @@ struct Client {
   std::vector<ViewState> states;
 };
 
-enum class Wire { Memory, Sockets };
+// Mixed: UDP and WebSocket on one port, and clients that take turns at dialling over each.
+enum class Wire { Memory, Sockets, Mixed };
 
-// The time is virtual on both wires; on sockets a step also gives the packets a moment.
+// The time is virtual on every wire; on sockets a step also gives the packets a moment.
 class RelayTest : public testing::TestWithParam<Wire> {
  protected:
   RelayTest() {
-    auto listener =
-        GetParam() == Wire::Sockets ? ListenOnUdp("127.0.0.1", 0) : EnetListener{network.Listen("127.0.0.1:1"), 1};
-    address = fmt::format("127.0.0.1:{}", listener.port);
-    dialer = GetParam() == Wire::Sockets ? std::unique_ptr<Dialer>(std::make_unique<EnetDialer>()) : network.AddLine();
-    relay.emplace(std::move(listener.transport), clock, key, RelaySettings{.maxRooms = 3});
+    std::uint16_t port = 1;
+    std::unique_ptr<Transport> transport;
+    if (GetParam() == Wire::Memory) {
+      transport = network.Listen("127.0.0.1:1");
+      dialers.push_back(network.AddLine());
+    } else if (GetParam() == Wire::Sockets) {
+      EnetListener udp = ListenOnUdp("127.0.0.1", 0);
+      transport = std::move(udp.transport);
+      port = udp.port;
+      dialers.push_back(std::make_unique<EnetDialer>());
+    } else {
+      WebRelayListener both = ListenForPlayers({});
+      transport = std::move(both.transport);
+      port = both.port;
+      dialers.push_back(std::make_unique<load::WebRelayDialer>());
+      dialers.push_back(std::make_unique<EnetDialer>());
+    }
+    address = fmt::format("127.0.0.1:{}", port);
+    relay.emplace(std::move(transport), clock, key, RelaySettings{.maxRooms = 3});
   }
+
+  // The next client's way in.
+  Dialer& NextDialer() { return *dialers[clients.size() % dialers.size()]; }
 
   void Step() {
     clock.Advance(0.01);
     for (Client& client : clients) client.connection.Flush();
     relay->Service(0.001);
+    // Over TCP a packet passes through the transport's own thread, so it takes longer on its way.
+    if (GetParam() == Wire::Mixed) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     for (Client& client : clients) {
       auto [events, states] = client.connection.Receive();
       client.events.insert(client.events.end(), events.begin(), events.end());
@@ -71,7 +93,7 @@ class RelayTest : public testing::TestWithParam<Wire> {
   }
 
   void Settle() {
-    for (int i = 0; i < 10; ++i) Step();
+    for (int i = 0; i < (GetParam() == Wire::Mixed ? 30 : 10); ++i) Step();
   }
 
   // Lets time pass while every client keeps polling, as a live one does.
@@ -84,7 +106,7 @@ class RelayTest : public testing::TestWithParam<Wire> {
 
   Client& Dial() {
     const std::size_t before = relay->ClientCount();
-    Client& client = clients.emplace_back(Client{RelayConnection(dialer->Dial(address), clock)});
+    Client& client = clients.emplace_back(Client{RelayConnection(NextDialer().Dial(address), clock)});
     StepUntil([&] { return relay->ClientCount() > before; });
     return client;
   }
@@ -98,10 +120,16 @@ class RelayTest : public testing::TestWithParam<Wire> {
     Settle();
   }
 
+  // Returns once the room has answered, so that those who enter one after another get their numbers in turn.
   Client& Enter(const std::string& name, const Request& request = request::JoinRoom{"room"}) {
     Client& client = Dial();
     client.connection.Queue(HelloOf(name));
-    Say(client, request);
+    client.connection.Queue(request);
+    StepUntil([&] {
+      return !client.Heard<event::RoomJoined>().empty() || !client.Heard<event::JoinRefused>().empty() ||
+             !client.Heard<event::CreateRefused>().empty();
+    });
+    Settle();
     return client;
   }
 
@@ -111,13 +139,14 @@ class RelayTest : public testing::TestWithParam<Wire> {
   MemoryNetwork network{clock};
   TicketKey key = TicketKey::Generate();
   std::string address;
-  std::unique_ptr<Dialer> dialer;
+  std::vector<std::unique_ptr<Dialer>> dialers;
   std::optional<Relay> relay;
   std::list<Client> clients;
 };
 
-INSTANTIATE_TEST_SUITE_P(, RelayTest, testing::Values(Wire::Memory, Wire::Sockets),
-                         [](const auto& info) { return info.param == Wire::Memory ? "InMemory" : "OverSockets"; });
+constexpr const char* kWireNames[] = {"InMemory", "OverSockets", "OverUdpAndWebSocket"};
+INSTANTIATE_TEST_SUITE_P(, RelayTest, testing::Values(Wire::Memory, Wire::Sockets, Wire::Mixed),
+                         [](const auto& info) { return kWireNames[static_cast<int>(info.param)]; });
 
 TEST_P(RelayTest, BadInputEndsItsOwnConnectionAndTheOthersPlayOn) {
   using enum DisconnectReason;
@@ -233,7 +262,7 @@ TEST_P(RelayTest, BufferedCallsAreBounded) {
     host.connection.Queue(request::Call{CallTarget::OthersBuffered, {kSceneView, 1, Bytes(1000)}});
     Step();
   }
-  Settle();
+  StepUntil([&] { return host.connection.Ended().has_value(); });
   EXPECT_EQ(host.connection.Ended(), DisconnectReason::OverLimit);
 }
 
@@ -263,7 +292,7 @@ TEST_P(RelayTest, NoMangledRequestMakesItSendWhatAClientCannotRead) {
 
 TEST_P(RelayTest, ClientsHearOfAShutdownAndOfAnAddressThatIsNone) {
   Client& host = Host();
-  Client& lost = clients.emplace_back(Client{RelayConnection(dialer->Dial("no port"), clock)});
+  Client& lost = clients.emplace_back(Client{RelayConnection(NextDialer().Dial("no port"), clock)});
   StepUntil([&] { return lost.connection.Ended().has_value(); });
   EXPECT_EQ(lost.connection.Ended(), DisconnectReason::Unreachable);
 

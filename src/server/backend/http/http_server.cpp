@@ -15,7 +15,8 @@ namespace {
 
 using protocol::ErrorCode;
 
-constexpr std::size_t kMaxPathLength = 64;
+constexpr std::size_t kMaxPathLength = 256;
+constexpr std::string_view kCallPrefix = "/v1/";
 
 std::string PeerAddress(int descriptor) {
   sockaddr_in peer{};
@@ -34,7 +35,8 @@ void Answer(httplib::Response& response, const protocol::HttpResponse& answer) {
 
 // What is refused before its body is read.
 std::optional<protocol::BackendError> Objection(const httplib::Request& request) {
-  if ((request.method != "GET" && request.method != "POST") || request.path.size() > kMaxPathLength) {
+  const bool known = request.method == "GET" || request.method == "HEAD" || request.method == "POST";
+  if (!known || request.path.size() > kMaxPathLength) {
     return {{ErrorCode::kUnknownCall, "There is no such call"}};
   }
   if (request.has_header("Transfer-Encoding") || request.has_header("Content-Encoding") ||
@@ -77,7 +79,11 @@ HttpServer::HttpServer(BackendService& backend, HttpSettings settings) : setting
   const Handler handle = [&backend](const httplib::Request& request, httplib::Response& response) {
     Answer(response, backend.Handle(Translate(request)));
   };
-  Get(".*", handle);
+  // HEAD comes here too.
+  Get(".*", [this, handle](const httplib::Request& request, httplib::Response& response) {
+    const bool call = request.path.starts_with(kCallPrefix) || request.path == protocol::kHealthPath;
+    if (call || !this->settings.site || !this->settings.site->Answer(request, response)) handle(request, response);
+  });
   Post(".*", handle);
 }
 

@@ -1,4 +1,4 @@
-#include "platform/storage/key_ring.h"
+#include "platform/storage/desktop_key_ring.h"
 
 #include <libsecret/secret.h>
 
@@ -29,10 +29,10 @@ bool HasSessionBus() {
 
 std::unique_ptr<KeyRing> KeyRing::OfDesktop(const std::filesystem::path& dataFolder) {
   if (!HasSessionBus()) return nullptr;
-  return std::unique_ptr<KeyRing>(new KeyRing(std::filesystem::absolute(dataFolder).lexically_normal()));
+  return std::make_unique<DesktopKeyRing>(std::filesystem::absolute(dataFolder).lexically_normal());
 }
 
-std::optional<std::string> KeyRing::Get(const std::string& name) {
+std::optional<std::string> DesktopKeyRing::Get(const std::string& name) {
   return Ask([folder = folder, name]() -> Answer {
     const std::unique_ptr<gchar, decltype(&secret_password_free)> secret(
         secret_password_lookup_sync(&kSchema, nullptr, nullptr, "folder", folder.c_str(), "name", name.c_str(),
@@ -42,7 +42,7 @@ std::optional<std::string> KeyRing::Get(const std::string& name) {
   });
 }
 
-bool KeyRing::Set(const std::string& name, const std::string& secret) {
+bool DesktopKeyRing::Set(const std::string& name, const std::string& secret) {
   const auto store = [folder = folder, name, secret]() -> Answer {
     const bool stored =
         secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, "Windup", secret.c_str(), nullptr, nullptr,
@@ -52,7 +52,7 @@ bool KeyRing::Set(const std::string& name, const std::string& secret) {
   return Ask(store).has_value();
 }
 
-KeyRing::Answer KeyRing::Ask(std::function<Answer()> question) {
+DesktopKeyRing::Answer DesktopKeyRing::Ask(std::function<Answer()> question) {
   if (!answering) return std::nullopt;
   // The thread owns all that it touches, so it can be left behind.
   std::packaged_task<Answer()> task(std::move(question));

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "protocol/relay/transport.h"
+
+namespace windup {
+
+// One connection to the relay over the browser's WebSocket: each binary message is one packet. The socket's callbacks
+// run between frames and queue what happened, which `Poll` hands out without ever waiting. Its one peer is 1.
+class WebSocketTransport final : public protocol::Transport {
+ public:
+  // Without a URL the address was not understood, and the first event says that it is unreachable.
+  WebSocketTransport(const std::optional<std::string>& url, bool secure, std::shared_ptr<protocol::Traffic> traffic);
+  ~WebSocketTransport() override;
+
+  std::vector<protocol::TransportEvent> Poll(double patience) override;
+  void Send(protocol::PeerId peer, protocol::ByteSpan packet) override;
+  // A message leaves as it is sent.
+  void Flush() override {}
+  void Disconnect(protocol::PeerId peer, protocol::DisconnectReason reason) override;
+  // Half the time that the opening handshake took, which crossed the network twice; the browser measures no more.
+  double RoundTrip(protocol::PeerId peer) const override;
+
+ private:
+  enum class State { Dialling, Open, Closed };
+  struct Callbacks;
+
+  static constexpr protocol::PeerId kRelay = 1;
+
+  void Opened();
+  void Received(const std::uint8_t* data, std::size_t size, bool isText);
+  void Closed(protocol::DisconnectReason reason);
+  void Close(protocol::DisconnectReason reason);
+
+  int socket = 0;  // none while not positive
+  bool secure;
+  State state = State::Dialling;
+  double dialledAt;  // milliseconds
+  double roundTrip = 0;
+  std::shared_ptr<protocol::Traffic> traffic;
+  std::vector<protocol::TransportEvent> events;
+};
+
+}  // namespace windup

@@ -1,6 +1,15 @@
 # The browser's libraries: those that scripts/web_libraries.sh builds, emscripten's own (GL, OpenAL, WebSocket, fetch),
 # and the header-only ones from the machine's Debian headers.
-set(WINDUP_WEB_CACHE "$ENV{HOME}/.cache/windup-web" CACHE PATH "Where scripts/web_libraries.sh keeps its builds")
+
+# The same folder as the script's: $WINDUP_WEB_CACHE, else the user's cache folder.
+if(DEFINED ENV{WINDUP_WEB_CACHE})
+  set(cache $ENV{WINDUP_WEB_CACHE})
+elseif(DEFINED ENV{XDG_CACHE_HOME})
+  set(cache $ENV{XDG_CACHE_HOME}/windup-web)
+else()
+  set(cache $ENV{HOME}/.cache/windup-web)
+endif()
+set(WINDUP_WEB_CACHE ${cache} CACHE PATH "Where scripts/web_libraries.sh keeps its builds")
 if(NOT EXISTS ${WINDUP_WEB_CACHE}/libraries.cmake)
   message(FATAL_ERROR "The browser's libraries are missing from ${WINDUP_WEB_CACHE}: run scripts/web_libraries.sh")
 endif()

@@ -10,7 +10,7 @@ class FrameFence {
  public:
   FrameFence() = default;
   FrameFence(const FrameFence&) = delete;
-  ~FrameFence();
+  ~FrameFence() { glDeleteSync(previous); }
 
   // After a frame's last command: waits until the frame before it is drawn.
   void AwaitPrevious();

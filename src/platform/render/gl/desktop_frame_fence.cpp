@@ -9,8 +9,6 @@ constexpr GLuint64 kLongestWait = 1'000'000'000;  // nanoseconds; a driver that 
 
 }  // namespace
 
-FrameFence::~FrameFence() { glDeleteSync(previous); }
-
 void FrameFence::AwaitPrevious() {
   const GLsync drawing = std::exchange(previous, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
   if (!drawing) return;

@@ -16,7 +16,7 @@ class FrameFence {
   void AwaitPrevious();
 
  private:
-  GLsync previous = nullptr;
+  [[maybe_unused]] GLsync previous = nullptr;  // a browser paces its frames itself, and needs none
 };
 
 }  // namespace windup::gl

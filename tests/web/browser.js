@@ -1,0 +1,337 @@
+// What the browser tests share: a real windup-server that serves the browser's client, headless Chromium with touch,
+// and a player who works a page through the game's developer console and touches it as a finger does.
+'use strict';
+
+const { chromium } = require('playwright-core');
+const childProcess = require('child_process');
+const dgram = require('dgram');
+const fs = require('fs');
+const net = require('net');
+const os = require('os');
+const path = require('path');
+
+const kSkipped = 77;  // what ctest takes for a test that could not run here
+const kPhone = { width: 844, height: 390 };  // 19.5:9, held sideways
+const kTablet = { width: 1024, height: 768 };  // 4:3
+const kPassword = 'sixsix';
+const kTitles = ['windup-1', 'windup-2'];  // an account lives in one of them
+const kScreenPatience = 20000;  // milliseconds for a screen to come
+const kLinesKept = 40;  // of the page's log, told when something fails
+const kRetry = 250;
+const kFocusWait = 400;  // a few frames of a slow software renderer
+const kTypingAttempts = 3;
+const kMostPanels = 6;  // that greet a player at home
+const kTouchStep = 50;  // milliseconds between the moves of a dragging finger
+
+function fail(why) {
+  throw new Error(why);
+}
+
+// Asks again and again until the test holds, or fails with what did not happen.
+async function until(what, patience, test) {
+  const deadline = Date.now() + patience;
+  while (!(await test())) {
+    if (Date.now() > deadline) fail(what);
+    await new Promise((resolve) => setTimeout(resolve, kRetry));
+  }
+}
+
+// A TCP port that is free for both TCP and UDP now, so that a server can be started on it again later.
+async function freePort() {
+  for (;;) {
+    const port = await new Promise((resolve, reject) => {
+      const probe = net.createServer().listen(0, '127.0.0.1', () => {
+        const { port: found } = probe.address();
+        probe.close(() => resolve(found));
+      });
+      probe.on('error', reject);
+    });
+    const udpFree = await new Promise((resolve) => {
+      const socket = dgram.createSocket('udp4');
+      socket.on('error', () => resolve(false));
+      socket.bind(port, '127.0.0.1', () => socket.close(() => resolve(true)));
+    });
+    if (udpFree) return port;
+  }
+}
+
+// A windup-server on fixed ports with a data folder of its own, which can be stopped and started again.
+class Server {
+  constructor(build, dataFolder, ports) {
+    this.build = build;
+    this.dataFolder = dataFolder;
+    this.ports = ports;
+    this.process = null;
+  }
+
+  // Resolves to the page's address once the server serves it.
+  start() {
+    const { backend, relay } = this.ports;
+    const server = childProcess.spawn(path.join(this.build, 'windup-server'),
+                                      ['--data-dir', this.dataFolder, '--backend-port', `${backend}`,
+                                       '--relay-port', `${relay}`],
+                                      { stdio: ['ignore', 'pipe', 'pipe'] });
+    this.process = server;
+    return new Promise((resolve, reject) => {
+      let said = '';
+      const listen = (chunk) => {
+        said += chunk;
+        const found = said.match(/in a browser at (http\S+)/);
+        if (found) resolve(found[1]);
+      };
+      server.stdout.on('data', listen);
+      server.stderr.on('data', listen);
+      server.on('exit', (code) => reject(new Error(`windup-server ended with ${code}: ${said}`)));
+    });
+  }
+
+  // Resolves once the server has ended.
+  stop() {
+    const server = this.process;
+    this.process = null;
+    if (!server || server.exitCode !== null) return Promise.resolve();
+    return new Promise((resolve) => {
+      server.on('exit', resolve);
+      server.kill('SIGTERM');
+    });
+  }
+}
+
+// One page of the game, worked through its console and touched by the browser.
+class Player {
+  constructor(page) {
+    this.page = page;
+    this.answers = [];
+    this.lastLines = [];
+    page.on('console', (message) => {
+      const text = message.text();
+      this.lastLines = this.lastLines.slice(-kLinesKept).concat([text]);
+      const at = text.indexOf('console: ');
+      if (at >= 0) this.answers.push(text.slice(at + 'console: '.length));
+    });
+  }
+
+  async say(line) {
+    this.answers = [];
+    await this.page.evaluate((text) => window.windupConsole(text), line);
+    const deadline = Date.now() + kScreenPatience;
+    while (!this.answers.length) {
+      if (Date.now() > deadline) fail(`no answer to '${line}'`);
+      await this.page.waitForTimeout(50);
+    }
+    return this.answers[0];
+  }
+
+  // Where the control's centre is on the page now, or null.
+  async spot(control) {
+    const found = (await this.say(`where ${control}`)).match(/ is at ([\d.]+) ([\d.]+)$/);
+    if (!found) return null;
+    const { width, height } = this.page.viewportSize();
+    return { x: Number(found[1]) * width, y: Number(found[2]) * height };
+  }
+
+  // Where the control's centre is, once it can be touched.
+  async find(control, patience = kScreenPatience) {
+    const deadline = Date.now() + patience;
+    for (;;) {
+      const spot = await this.spot(control);
+      if (spot) return spot;
+      if (Date.now() > deadline) fail(`cannot touch ${control}`);
+      await this.page.waitForTimeout(kRetry);
+    }
+  }
+
+  async touch(control, patience) {
+    const { x, y } = await this.find(control, patience);
+    await this.page.touchscreen.tap(x, y);
+  }
+
+  // Touches each control in turn, as each comes.
+  async touchAll(controls, patience) {
+    for (const control of controls) await this.touch(control, patience);
+  }
+
+  // The field takes the keys once a frame has seen the touch.
+  async typeInto(field, text) {
+    for (let attempt = 0; attempt < kTypingAttempts; ++attempt) {
+      await this.touch(field);
+      await this.page.waitForTimeout(kFocusWait);
+      await this.page.keyboard.type(text);
+      await this.page.waitForTimeout(kFocusWait);
+      if ((await this.read(field)).length === text.length) return;
+    }
+    fail(`${field} did not take '${text}'`);
+  }
+
+  // A finger that goes down on the control, moves by the offset in the first half of the time, holds, and lifts.
+  async drag(control, offset, milliseconds) {
+    const from = await this.find(control);
+    const touch = this.touchScreen || (this.touchScreen = await this.page.context().newCDPSession(this.page));
+    const at = (fraction) => [{ x: from.x + offset.x * fraction, y: from.y + offset.y * fraction, id: 1 }];
+    await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(0) });
+    const steps = Math.max(1, Math.round(milliseconds / kTouchStep));
+    for (let step = 1; step <= steps; ++step) {
+      const touchPoints = at(Math.min(1, 2 * step / steps));
+      await touch.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints });
+      await this.page.waitForTimeout(kTouchStep);
+    }
+    await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  }
+
+  // Closes whatever greets a player at home.
+  async dismissPanels() {
+    for (let panel = 0; panel < kMostPanels; ++panel) {
+      if (await this.spot('Friends')) return;
+      // The heroes are shown again until the player has chosen one.
+      const welcome = await this.spot('FirstTime/OK');
+      if (welcome) {
+        await this.page.touchscreen.tap(welcome.x, welcome.y);
+      } else {
+        await this.say('key escape');
+      }
+      await this.page.waitForTimeout(kRetry);
+    }
+    fail('the home screen stayed covered');
+  }
+
+  // The control's text, once it is shown.
+  async read(control, patience = kScreenPatience) {
+    const deadline = Date.now() + patience;
+    for (;;) {
+      const found = (await this.say(`read ${control}`)).match(/ reads '(.*)'$/s);
+      if (found) return found[1];
+      if (Date.now() > deadline) fail(`${control} is not shown`);
+      await this.page.waitForTimeout(kRetry);
+    }
+  }
+
+  async readNumber(control, patience) {
+    const text = await this.read(control, patience);
+    const number = Number(text.replace(/[^\d-]/g, ''));
+    if (!/\d/.test(text) || !Number.isInteger(number)) fail(`${control} reads '${text}', not a number`);
+    return number;
+  }
+
+  // Waits until the game has started again, as after a reload.
+  async awaitGame() {
+    await this.page.waitForFunction(() => typeof window.windupConsole === 'function');
+  }
+
+  async photograph(shots, name) {
+    await this.page.screenshot({ path: path.join(shots, `browser_${name}.png`) });
+  }
+}
+
+// The page's own script makes the game's Module; this adds the console to its command line.
+function withDeveloperConsole() {
+  let module;
+  Object.defineProperty(window, 'Module', {
+    configurable: true,
+    get: () => module,
+    set: (value) => {
+      module = value;
+      module.arguments = module.arguments || [];
+      if (!module.arguments.includes('--developer')) module.arguments.push('--developer');
+    },
+  });
+}
+
+// A new page at the address, which may first be prepared, as with routes of its own.
+async function openPage(context, address, { initScript = withDeveloperConsole, prepare = async () => {} } = {}) {
+  const page = await context.newPage();
+  await page.addInitScript(initScript);
+  await prepare(page);
+  page.on('pageerror', (error) => console.error(`page error: ${error.message}`));
+  await page.goto(address);
+  return page;
+}
+
+async function openGame(context, address, prepare) {
+  const player = new Player(await openPage(context, address, { prepare }));
+  await player.awaitGame();
+  return player;
+}
+
+// From the sign-in form, with the privacy notice already accepted.
+async function signUp(player, name) {
+  await player.touch('ToSignUp');
+  await player.typeInto('Username', name);
+  await player.typeInto('Password', kPassword);
+  await player.typeInto('Confirmation', kPassword);
+  await player.touch('Register');
+}
+
+// The server's books of a player, over its HTTP API with the player's own login.
+async function booksOf(address, name) {
+  const call = async (pathName, body, token) => {
+    const headers = { 'Content-Type': 'application/json' };
+    if (token) headers.Authorization = `Bearer ${token}`;
+    const response = await fetch(new URL(`/v1/${pathName}`, address), {
+      method: 'POST', headers, body: JSON.stringify(body) });
+    return { ok: response.ok, answer: await response.json() };
+  };
+  for (const title of kTitles) {
+    const login = await call('login', { title, username: name, password: kPassword });
+    if (!login.ok) continue;
+    const inventory = await call('inventory', {}, login.answer.token);
+    if (!inventory.ok) fail(`the inventory of ${name}: ${JSON.stringify(inventory.answer)}`);
+    return { ironKeys: inventory.answer.balances.CO, items: inventory.answer.items.map((item) => item.itemId) };
+  }
+  return fail(`${name} cannot sign in to the server`);
+}
+
+// Runs a scenario in Chromium at the given size with a server of its own, whose data folder may first be given files.
+// The scenario gets { context, server, address, shots, watch }, where watch(player) names the page whose last lines
+// and picture tell of a failure.
+async function run(build, viewport, scenario, dataFiles = {}) {
+  build = path.resolve(build);
+  const missing = ['windup-server', 'web/index.html'].filter((file) => !fs.existsSync(path.join(build, file)));
+  if (missing.length) {
+    console.log(`skipped: ${missing.join(' and ')} not built`);
+    process.exit(kSkipped);
+  }
+  const shots = path.join(build, 'shots');
+  fs.mkdirSync(shots, { recursive: true });
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'windup-browser-'));
+  const dataFolder = path.join(scratch, 'server');
+  fs.mkdirSync(dataFolder);
+  for (const [name, text] of Object.entries(dataFiles)) fs.writeFileSync(path.join(dataFolder, name), text);
+  const server = new Server(build, dataFolder, { backend: await freePort(), relay: await freePort() });
+  const flags = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
+                 '--disable-component-update', '--disable-sync', '--no-first-run'];
+  if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
+  const context = await chromium.launchPersistentContext(path.join(scratch, 'browser'), {
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: flags,
+    viewport,
+    deviceScaleFactor: 2,
+    hasTouch: true,
+    isMobile: true,
+  });
+  let watched = null;
+  try {
+    const address = await server.start();
+    await scenario({ context, server, address, shots, watch: (player) => { watched = player; } });
+  } catch (error) {
+    if (watched) {
+      await watched.photograph(shots, 'failure').catch(() => {});
+      error.message += `\nThe page's last lines:\n${watched.lastLines.join('\n')}`;
+    }
+    throw error;
+  } finally {
+    await context.close();
+    await server.stop();
+    fs.rmSync(scratch, { recursive: true, force: true });
+  }
+}
+
+// The entry of a scenario's script: node SCRIPT BUILD, where BUILD holds windup-server and the client in web/.
+function main(viewport, scenario, dataFiles) {
+  run(process.argv[2] || 'build', viewport, scenario, dataFiles).catch((error) => {
+    console.error(error.message);
+    process.exit(1);
+  });
+}
+
+module.exports = { kPhone, kTablet, kRetry, kScreenPatience, fail, until, openPage, openGame, signUp, booksOf, main };

@@ -283,6 +283,22 @@ async function booksOf(address, name) {
 // Runs a scenario in Chromium at the given size with a server of its own, whose data folder may first be given files.
 // The scenario gets { context, server, address, shots, watch }, where watch(player) names the page whose last lines
 // and picture tell of a failure.
+// Headless Chromium with touch and WebGL 2 in software, its profile in the folder.
+function openTouchBrowser(profile, viewport) {
+  const flags = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
+                 '--disable-component-update', '--disable-sync', '--no-first-run'];
+  if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
+  return chromium.launchPersistentContext(profile, {
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: flags,
+    viewport,
+    deviceScaleFactor: 2,
+    hasTouch: true,
+    isMobile: true,
+  });
+}
+
 async function run(build, viewport, scenario, dataFiles = {}) {
   build = path.resolve(build);
   const missing = ['windup-server', 'web/index.html'].filter((file) => !fs.existsSync(path.join(build, file)));
@@ -297,18 +313,7 @@ async function run(build, viewport, scenario, dataFiles = {}) {
   fs.mkdirSync(dataFolder);
   for (const [name, text] of Object.entries(dataFiles)) fs.writeFileSync(path.join(dataFolder, name), text);
   const server = new Server(build, dataFolder, { backend: await freePort(), relay: await freePort() });
-  const flags = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
-                 '--disable-component-update', '--disable-sync', '--no-first-run'];
-  if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
-  const context = await chromium.launchPersistentContext(path.join(scratch, 'browser'), {
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: flags,
-    viewport,
-    deviceScaleFactor: 2,
-    hasTouch: true,
-    isMobile: true,
-  });
+  const context = await openTouchBrowser(path.join(scratch, 'browser'), viewport);
   let watched = null;
   try {
     const address = await server.start();
@@ -334,4 +339,6 @@ function main(viewport, scenario, dataFiles) {
   });
 }
 
-module.exports = { kPhone, kTablet, kRetry, kScreenPatience, fail, until, openPage, openGame, signUp, booksOf, main };
+module.exports = {
+  kPhone, kTablet, kRetry, kScreenPatience, fail, until, withDeveloperConsole, openTouchBrowser, openPage, openGame, signUp, booksOf, main,
+};

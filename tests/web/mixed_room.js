@@ -8,12 +8,12 @@
 // own taps on its standard input.
 'use strict';
 
-const { chromium } = require('playwright-core');
 const childProcess = require('child_process');
 const crypto = require('crypto');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
+const { fail, withDeveloperConsole, openTouchBrowser } = require('./browser');
 
 const kSkipped = 77;  // what ctest takes for a test that could not run here
 const kPhone = { width: 844, height: 390 };  // 19.5:9, held sideways
@@ -41,10 +41,6 @@ const kLinesKept = 60;  // of each game's log, told when something fails
 const build = path.resolve(process.argv[2] || 'build');
 const shots = path.join(build, 'shots');
 const pause = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
-
-function fail(why) {
-  throw new Error(why);
-}
 
 // Keeps the last lines of a log and hands the developer console's answers, in order, to whoever waits for them.
 class ConsoleLog {
@@ -213,20 +209,6 @@ class Browser extends Game {
   }
 }
 
-// The page's own script makes the game's Module; this adds the console to its command line.
-function withDeveloperConsole() {
-  let module;
-  Object.defineProperty(window, 'Module', {
-    configurable: true,
-    get: () => module,
-    set: (value) => {
-      module = value;
-      module.arguments = module.arguments || [];
-      if (!module.arguments.includes('--developer')) module.arguments.push('--developer');
-    },
-  });
-}
-
 // Starts the server on free ports with the data folder, and resolves to the desktop's and the browser's addresses.
 function startServer(dataFolder) {
   const server = childProcess.spawn(
@@ -392,18 +374,7 @@ async function main() {
   fs.mkdirSync(dataFolder);
   fs.writeFileSync(path.join(dataFolder, 'title_data.json'), JSON.stringify(kTitleChanges));
   const { server, addresses } = startServer(dataFolder);
-  const flags = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
-                 '--disable-component-update', '--disable-sync', '--no-first-run'];
-  if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
-  const context = await chromium.launchPersistentContext(path.join(scratch, 'browser'), {
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: flags,
-    viewport: kPhone,
-    deviceScaleFactor: 2,
-    hasTouch: true,
-    isMobile: true,
-  });
+  const context = await openTouchBrowser(path.join(scratch, 'browser'), kPhone);
   const games = [];
   try {
     const at = await addresses;

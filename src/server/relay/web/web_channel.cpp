@@ -1,5 +1,7 @@
 #include "server/relay/web/web_channel.h"
 
+#include <utility>
+
 namespace windup::server {
 namespace {
 
@@ -210,12 +212,19 @@ void WebChannel<Stream>::Expel(DisconnectReason reason) {
 
 template <class Stream>
 void WebChannel<Stream>::Abort() {
-  if (peer) board->Lose(peer);
   closing = true;
   pingTimer.cancel();
   messageDeadline.cancel();
   beast::error_code ignored;
   beast::get_lowest_layer(socket).socket().close(ignored);
+  // The place is free before the relay hears of the loss, so that a peer may come straight back.
+  Release();
+  if (peer) board->Lose(peer);
+}
+
+template <class Stream>
+void WebChannel<Stream>::Release() {
+  if (std::exchange(counted, false)) --board->open;
 }
 
 template class WebChannel<PlainStream>;

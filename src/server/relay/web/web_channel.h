@@ -37,7 +37,7 @@ class WebChannel final : public Channel, public std::enable_shared_from_this<Web
  public:
   template <class... Arguments>
   WebChannel(std::shared_ptr<Switchboard> board, const WebChannelLimits& limits, Arguments&&... arguments);
-  ~WebChannel() override { --board->open; }
+  ~WebChannel() override { Release(); }
 
   void Start();
 
@@ -81,6 +81,8 @@ class WebChannel final : public Channel, public std::enable_shared_from_this<Web
   void Expel(protocol::DisconnectReason reason);
   // Ends it at once, without a word to the peer.
   void Abort();
+  // Gives up its place among the open connections, once.
+  void Release();
 
   const std::shared_ptr<Switchboard> board;
   const WebChannelLimits limits;
@@ -104,6 +106,7 @@ class WebChannel final : public Channel, public std::enable_shared_from_this<Web
 
   std::optional<protocol::DisconnectReason> closeWanted;
   bool closing = false;
+  bool counted = true;  // among the board's open connections
   int pings = 0;
 };
 

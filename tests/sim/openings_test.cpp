@@ -63,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(, Openings,
                                          3,    // Branch Line, payload
                                          4,    // Sandcastles, flag
                                          5,    // Sandcastles, score
+                                         6,    // Birthday Table, hill
                                          7,    // Dollhouse, score
                                          8));  // Dollhouse, hill
 

@@ -108,7 +108,9 @@ async function fight(build, slot, hero) {
   const match = [`--match=${slot}`, `--hero=${hero}`];
   let figures;
   await run(build, kScreen, async ({ context, address, shots, scratch, profile, watch }) => {
-    const desktop = new Desktop('Desktop', scratch, [`--size=${kScreen.width}x${kScreen.height}`, ...match]);
+    const desktopFolder = path.join(scratch, 'desktop');
+    fs.mkdirSync(desktopFolder);
+    const desktop = new Desktop('Desktop', desktopFolder, [`--size=${kScreen.width}x${kScreen.height}`, ...match]);
     let desktopFight;
     try {
       desktopFight = await watchFight(desktop, (listener) => desktop.log.listeners.push(listener));
@@ -215,13 +217,14 @@ async function visits(build) {
   return figures;
 }
 
-// The phone walks, turns and fires by turns in the battle, while the relay's bytes both ways are counted.
+// The phone walks, turns and fires by turns in the battle, while the relay's bytes both ways are counted. The desktop's
+// game has a small window, as in the test of such a room, to leave the machine to the browser.
 async function room(build) {
   let figures;
   await run(build, kPhone, async ({ context, server, address, scratch, watch }) => {
     const desktopFolder = path.join(scratch, 'desktop');
     fs.mkdirSync(desktopFolder);
-    const desktop = new Desktop(`Desk${process.pid % 10000}`, desktopFolder, ['--server', server.desktopAddress]);
+    const desktop = new Desktop(`Desk${process.pid % 10000}`, desktopFolder, ['--server', server.desktopAddress, '--size', '640x360']);
     try {
       let tally;
       const page = await openPage(context, address, { prepare: async (opened) => { tally = await countBytes(opened); } });

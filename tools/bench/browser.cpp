@@ -3,11 +3,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "bench/parts.h"
 #include "bench/report.h"
@@ -19,8 +21,8 @@
 namespace windup::bench {
 namespace {
 
-constexpr int kCannotRun = 77;  // the script's exit where this machine lacks what it needs
-constexpr int kNoProgram = 127;
+constexpr int kCannotRun = 77;           // the script's exit where this machine lacks what it needs
+constexpr int kNoProgram = 127;          // the exit of a child that could not start node
 constexpr double kMostFrameTimes = 1.5;  // the browser's over the desktop's
 constexpr int kMostTabMegabytes = 300;
 constexpr int kLongestColdVisit = 3000;  // milliseconds

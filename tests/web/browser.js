@@ -64,7 +64,7 @@ class Server {
     this.process = null;
   }
 
-  // Resolves to the page's address once the server serves it.
+  // Resolves to the page's address once the server serves it. Then `desktopAddress` is the desktop players'.
   start() {
     const { backend, relay } = this.ports;
     const server = childProcess.spawn(path.join(this.build, 'windup-server'),
@@ -77,7 +77,10 @@ class Server {
       const listen = (chunk) => {
         said += chunk;
         const found = said.match(/in a browser at (http\S+)/);
-        if (found) resolve(found[1]);
+        const desktop = said.match(/\.\/play --server (\S+)/);
+        if (!found || !desktop) return;
+        this.desktopAddress = desktop[1];
+        resolve(found[1]);
       };
       server.stdout.on('data', listen);
       server.stderr.on('data', listen);
@@ -222,8 +225,8 @@ class Player {
   }
 }
 
-// The page's own script makes the game's Module; this adds the console to its command line.
-function withDeveloperConsole() {
+// The page's own script makes the game's Module; this adds the console, and any further options, to its command line.
+function withDeveloperConsole(options = []) {
   let module;
   Object.defineProperty(window, 'Module', {
     configurable: true,
@@ -231,15 +234,19 @@ function withDeveloperConsole() {
     set: (value) => {
       module = value;
       module.arguments = module.arguments || [];
-      if (!module.arguments.includes('--developer')) module.arguments.push('--developer');
+      for (const option of ['--developer', ...options]) {
+        if (!module.arguments.includes(option)) module.arguments.push(option);
+      }
     },
   });
 }
 
-// A new page at the address, which may first be prepared, as with routes of its own.
-async function openPage(context, address, { initScript = withDeveloperConsole, prepare = async () => {} } = {}) {
+// A new page at the address, which may first be prepared, as with routes of its own. The init script is given the
+// argument.
+async function openPage(context, address,
+                        { initScript = withDeveloperConsole, argument, prepare = async () => {} } = {}) {
   const page = await context.newPage();
-  await page.addInitScript(initScript);
+  await page.addInitScript(initScript, argument);
   await prepare(page);
   page.on('pageerror', (error) => console.error(`page error: ${error.message}`));
   await page.goto(address);
@@ -280,11 +287,9 @@ async function booksOf(address, name) {
   return fail(`${name} cannot sign in to the server`);
 }
 
-// Runs a scenario in Chromium at the given size with a server of its own, whose data folder may first be given files.
-// The scenario gets { context, server, address, shots, watch }, where watch(player) names the page whose last lines
-// and picture tell of a failure.
-// Headless Chromium with touch and WebGL 2 in software, its profile in the folder.
-function openTouchBrowser(profile, viewport) {
+// Headless Chromium with touch and WebGL 2 in software, its profile in the folder. The device may say otherwise, as
+// { hasTouch: false, isMobile: false, deviceScaleFactor: 1 } does for a desktop's.
+function openTouchBrowser(profile, viewport, device = {}) {
   const flags = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
                  '--disable-component-update', '--disable-sync', '--no-first-run'];
   if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
@@ -296,10 +301,15 @@ function openTouchBrowser(profile, viewport) {
     deviceScaleFactor: 2,
     hasTouch: true,
     isMobile: true,
+    ...device,
   });
 }
 
-async function run(build, viewport, scenario, dataFiles = {}) {
+// Runs a scenario in Chromium at the given size with a server of its own, whose data folder may first be given files.
+// The scenario gets { context, server, address, shots, scratch, profile, watch }, where scratch is a folder that is
+// removed afterwards, profile is the browser's in it, and watch(player) names the page whose last lines and picture
+// tell of a failure.
+async function run(build, viewport, scenario, dataFiles = {}, device = {}) {
   build = path.resolve(build);
   const missing = ['windup-server', 'web/index.html'].filter((file) => !fs.existsSync(path.join(build, file)));
   if (missing.length) {
@@ -313,11 +323,12 @@ async function run(build, viewport, scenario, dataFiles = {}) {
   fs.mkdirSync(dataFolder);
   for (const [name, text] of Object.entries(dataFiles)) fs.writeFileSync(path.join(dataFolder, name), text);
   const server = new Server(build, dataFolder, { backend: await freePort(), relay: await freePort() });
-  const context = await openTouchBrowser(path.join(scratch, 'browser'), viewport);
+  const profile = path.join(scratch, 'browser');
+  const context = await openTouchBrowser(profile, viewport, device);
   let watched = null;
   try {
     const address = await server.start();
-    await scenario({ context, server, address, shots, watch: (player) => { watched = player; } });
+    await scenario({ context, server, address, shots, scratch, profile, watch: (player) => { watched = player; } });
   } catch (error) {
     if (watched) {
       await watched.photograph(shots, 'failure').catch(() => {});
@@ -340,5 +351,6 @@ function main(viewport, scenario, dataFiles) {
 }
 
 module.exports = {
-  kPhone, kTablet, kRetry, kScreenPatience, fail, until, withDeveloperConsole, openTouchBrowser, openPage, openGame, signUp, booksOf, main,
+  kSkipped, kPhone, kTablet, kRetry, kScreenPatience, fail, until, withDeveloperConsole, openTouchBrowser, openPage,
+  openGame, signUp, booksOf, Player, run, main,
 };

@@ -38,18 +38,22 @@ const kTypingAttempts = 3;
 const kMostPanels = 8;  // that greet a player at home
 const kLinesKept = 60;  // of each game's log, told when something fails
 
+// The first word after the script, also for the bench's script that plays a room with what this exports.
 const build = path.resolve(process.argv[2] || 'build');
 const shots = path.join(build, 'shots');
 const pause = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
 
-// Keeps the last lines of a log and hands the developer console's answers, in order, to whoever waits for them.
+// Keeps the last lines of a log and hands the developer console's answers, in order, to whoever waits for them, and
+// every line to its listeners.
 class ConsoleLog {
   constructor() {
     this.lines = [];
     this.answers = [];
+    this.listeners = [];
   }
 
   add(text) {
+    this.listeners.forEach((listener) => listener(text));
     this.lines = this.lines.slice(-kLinesKept).concat([text]);
     const at = text.indexOf('console: ');
     if (at >= 0) this.answers.push(text.slice(at + 'console: '.length));
@@ -116,13 +120,12 @@ class Game {
   }
 }
 
-// The desktop game, as a player starts it, with the console on its standard input.
+// The desktop game, as a player starts it with these options, with the console on its standard input.
 class Desktop extends Game {
-  constructor(name, server, folder) {
+  constructor(name, folder, options) {
     super(name);
     this.program = childProcess.spawn(
-        path.join(build, 'windup'),
-        ['--server', server, '--data-dir', folder, '--developer', '--size', '640x360'],
+        path.join(build, 'windup'), ['--data-dir', folder, '--developer', ...options],
         { env: { ...process.env, SDL_VIDEODRIVER: 'offscreen', ALSOFT_DRIVERS: 'null', HOME: folder },
           stdio: ['pipe', 'pipe', 'pipe'] });
     this.ended = new Promise((resolve) => this.program.on('exit', (code, signal) => resolve(signal || code)));
@@ -317,11 +320,8 @@ function expectEqual(actual, expected, what) {
   if (actual !== expected) fail(`${what}: ${JSON.stringify(actual)}, not ${JSON.stringify(expected)}`);
 }
 
-async function playTogether(addresses, browser, desktop) {
-  await Promise.all([signUp(browser), signUp(desktop)]);
-  const players = [browser, desktop];
-  const before = await Promise.all(players.map((game) => recordOf(addresses.browser, game.name)));
-
+// The desktop makes a room, the browser joins it, and both chat.
+async function meet(browser, desktop) {
   await goToRooms(desktop);
   await desktop.tap('NewRoom');
   await desktop.type('CreateRoom/RoomName', 'Toy box');
@@ -331,15 +331,27 @@ async function playTogether(addresses, browser, desktop) {
   await hears(browser, await chat(desktop, 'over the wire'));
   await hears(desktop, await chat(browser, 'from my phone'));
   await browser.photograph('lobby');
-  console.log('met in a room and chatted');
+}
 
-  for (const game of players) {
+// Both take the blue team, and the desktop starts a match, which resolves once the browser is in it.
+async function startMatch(browser, desktop) {
+  for (const game of [browser, desktop]) {
     await game.tap('Team');
     await game.tap('Team options/Blue');
     await game.tap('Ready');
   }
   await desktop.tap('Start');
   await browser.sayUntil('where Fire', 'Fire is at', kMatchPatience);
+}
+
+async function playTogether(addresses, browser, desktop) {
+  await Promise.all([signUp(browser), signUp(desktop)]);
+  const players = [browser, desktop];
+  const before = await Promise.all(players.map((game) => recordOf(addresses.browser, game.name)));
+
+  await meet(browser, desktop);
+  console.log('met in a room and chatted');
+  await startMatch(browser, desktop);
   await browser.photograph('match');
 
   const ends = await Promise.all(players.map(seeTheEnd));
@@ -379,7 +391,8 @@ async function main() {
   try {
     const at = await addresses;
     fs.mkdirSync(path.join(scratch, 'desktop'));
-    const desktop = new Desktop(`Desk${process.pid % 10000}`, at.desktop, path.join(scratch, 'desktop'));
+    const desktop = new Desktop(`Desk${process.pid % 10000}`, path.join(scratch, 'desktop'),
+                                ['--server', at.desktop, '--size', '640x360']);
     games.push(desktop);
     const page = await context.newPage();
     await page.addInitScript(withDeveloperConsole);
@@ -401,7 +414,12 @@ async function main() {
   }
 }
 
-main().catch((error) => {
-  console.error(error.message);
-  process.exit(1);
-});
+// The bench plays its own match in a room with these.
+module.exports = { Desktop, Browser, signUp, meet, startMatch };
+
+if (require.main === module) {
+  main().catch((error) => {
+    console.error(error.message);
+    process.exit(1);
+  });
+}

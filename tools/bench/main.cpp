@@ -34,6 +34,9 @@ std::vector<Part> AllParts() {
                              {"launch", MeasureLaunch},
                              {"memory", MeasureMemory},
                              {"wire", MeasureWire},
+                             {"browserfight", MeasureBrowserFight},
+                             {"browservisits", MeasureBrowserVisits},
+                             {"browserroom", MeasureBrowserRoom},
                              {"relay", MeasureRelay},
                              {"backend", MeasureBackend}});
   return parts;
@@ -43,12 +46,13 @@ std::vector<Part> AllParts() {
 
 int main(int argc, char** argv) {
   const std::vector<Part> parts = AllParts();
-  std::vector<std::string> names = {"fight"};
+  std::vector<std::string> names = {"fight", "browser"};
   for (const Part& part : parts) names.push_back(part.name);
 
   std::vector<std::string> chosen;
   CLI::App app("Measures the game and its servers, and prints each figure beside its target.", "windup-bench");
-  app.add_option("parts", chosen, "Only these; 'fight' is all of the fights")->check(CLI::IsMember(names));
+  app.add_option("parts", chosen, "Only these; 'fight' is all of the fights, and 'browser' all of the browser's")
+      ->check(CLI::IsMember(names));
   CLI11_PARSE(app, argc, argv);
 
   // The targets are those of a machine without a graphics card.

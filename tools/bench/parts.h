@@ -18,6 +18,11 @@ void MeasureWire();
 void MeasureLaunch();
 void MeasureMemory();
 
+// In headless Chromium, beside the desktop's game.
+void MeasureBrowserFight();
+void MeasureBrowserVisits();
+void MeasureBrowserRoom();
+
 void MeasureRelay();
 void MeasureBackend();
 

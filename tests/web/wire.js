@@ -1,9 +1,9 @@
-// What a phone's browser fetches, counted on the wire by Chromium itself, on a real windup-server: from a browser too old
-// for the program, only the page that says so; else the page, the program
-// and the first screen's bundles up to the login form, and no map's; a map's bundle only once its match loads, and the
-// match then plays on it; after a reload, every file again but through the browser's cache, so that no unchanged body
-// crosses twice, the map's included; and a map that cannot be fetched gives the match controller's own error line and a
-// match without its map, rather than a page that waits for ever.
+// What a phone's browser fetches, counted on the wire by Chromium itself, on a real windup-server: from a browser too
+// old for the program, only the page that says so; else the page, the program and the first screen's bundles up to the
+// login form, and no map's; a map's bundle only once its match loads, and the match then plays on it; after a reload,
+// every file again but through the browser's cache, so that no unchanged body crosses twice, the map's included; and a
+// map that cannot be fetched gives the match controller's own error line and a match without its map, rather than a
+// page that waits for ever.
 //
 //   node tests/web/wire.js BUILD      BUILD holds windup-server and the browser's client in web/
 'use strict';
@@ -88,12 +88,14 @@ function megabytes(bytes) {
 function withoutTailCalls() {
   const kReturnCall = 0x12;
   const validate = WebAssembly.validate;
-  WebAssembly.validate = (bytes, ...options) => !new Uint8Array(bytes).includes(kReturnCall) && validate(bytes, ...options);
+  WebAssembly.validate = (bytes, ...options) =>
+    !new Uint8Array(bytes).includes(kReturnCall) && validate(bytes, ...options);
 }
 
 async function tooOldABrowser(context, address) {
   const wire = new Wire();
-  const page = await openPage(context, address, { initScript: withoutTailCalls, prepare: (opened) => wire.watch(opened) });
+  const prepare = (opened) => wire.watch(opened);
+  const page = await openPage(context, address, { initScript: withoutTailCalls, prepare });
   await page.waitForTimeout(kSettle);
   const said = await page.locator('#words').innerText();
   if (said !== kTooOld) fail(`without tail calls the page says '${said}'`);
@@ -142,7 +144,8 @@ async function firstVisit(wire, player, shots) {
 function expectNoBodyAgain(wire, what) {
   const again = [...wire.requests.values()].filter((request) => !request.url.startsWith('/v1/') && request.done);
   const bodies = again.filter((request) => request.bytes > kMostHeaderBytes);
-  if (bodies.length) fail(`${what} fetched again ${bodies.map((request) => `${request.url} (${request.bytes} bytes)`)}`);
+  const named = bodies.map((request) => `${request.url} (${request.bytes} bytes)`);
+  if (named.length) fail(`${what} fetched again ${named.join(', ')}`);
   if (!again.some((request) => request.status === 304)) fail(`${what} revalidated nothing`);
 }
 

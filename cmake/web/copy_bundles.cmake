@@ -1,10 +1,17 @@
-# cmake -D FROM=folder -D TO=folder -P copy_bundles.cmake
-# Copies the baked bundles to the site and lists them in index.json, with their sizes in bytes, which the browser's
-# loader reads first. Bundles that are no longer baked leave the site too.
+# cmake -D FROM=folder -D TO=folder -D FIRST=name,... -P copy_bundles.cmake
+# Copies the baked bundles to the site and lists them in index.json, with their sizes in bytes and whether they are
+# among the FIRST, which the page fetches before the program starts. Bundles that are no longer baked leave the site.
+cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
 file(GLOB bundles RELATIVE ${FROM} ${FROM}/*)
 if(NOT bundles)
   message(FATAL_ERROR "No baked bundles in ${FROM}: build the desktop's release preset first")
 endif()
+string(REPLACE "," ";" FIRST "${FIRST}")
+foreach(name IN LISTS FIRST)
+  if(NOT name IN_LIST bundles)
+    message(FATAL_ERROR "The first screen's bundle ${name} is not among the baked bundles in ${FROM}")
+  endif()
+endforeach()
 file(GLOB stale RELATIVE ${TO} ${TO}/*)
 list(REMOVE_ITEM stale ${bundles} index.json)
 foreach(name IN LISTS stale)
@@ -15,7 +22,11 @@ set(entries "")
 foreach(name IN LISTS bundles)
   file(COPY_FILE ${FROM}/${name} ${TO}/${name} ONLY_IF_DIFFERENT)
   file(SIZE ${FROM}/${name} bytes)
-  list(APPEND entries "{\"name\": \"${name}\", \"bytes\": ${bytes}}")
+  set(first false)
+  if(name IN_LIST FIRST)
+    set(first true)
+  endif()
+  list(APPEND entries "{\"name\": \"${name}\", \"bytes\": ${bytes}, \"first\": ${first}}")
 endforeach()
 list(JOIN entries ",\n  " entries)
 file(WRITE ${TO}/index.json.new "[\n  ${entries}\n]\n")

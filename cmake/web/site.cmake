@@ -2,6 +2,9 @@
 # and windup.wasm, and the native build's baked bundles, all in the native build's folder web/.
 set(WINDUP_NATIVE_BUILD ${PROJECT_SOURCE_DIR}/build CACHE PATH "The desktop build whose bundles the site serves")
 set(site ${WINDUP_NATIVE_BUILD}/web)
+# What the start-up scene draws from up to the login form: its backdrop and logo, its words, and the heroes' portraits.
+# The page fetches these before the program starts, and the program every other bundle when it first needs it.
+set(first_screen_bundles ui,fonts,heroes)
 
 # The browser's own JavaScript, beside its C++ in platform/web.
 file(GLOB js_libraries CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/web/*.js)
@@ -38,7 +41,7 @@ add_custom_target(site ALL
                   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${painted}/gold_key.svg ${site}/icon.svg
                   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${painted}/logo.svg ${site}/logo.svg
                   COMMAND ${CMAKE_COMMAND} -D FROM=${WINDUP_NATIVE_BUILD}/streaming -D TO=${site}/bundles
-                          -P ${CMAKE_CURRENT_LIST_DIR}/copy_bundles.cmake
+                          -D FIRST=${first_screen_bundles} -P ${CMAKE_CURRENT_LIST_DIR}/copy_bundles.cmake
                   DEPENDS windup ${painted}/gold_key.svg ${painted}/logo.svg ${site}/manifest.webmanifest
                           ${PROJECT_SOURCE_DIR}/web/index.html
                   VERBATIM)

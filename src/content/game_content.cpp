@@ -60,7 +60,7 @@ void AddPersistentObjects() {
     if (kind == AdRewardKind::GoldKeys) GameManagerAll::instan->AddDiamondRewardInHome();
   });
   NewObject("GameAssetManager").Add<GameAssetManager>().installtimeAssetPackNameList = {
-      "heroes", "props", "effects", "items", "sprite", "motion", "buildings", "ui", "fonts"};
+      "heroes", "props", "effects", "items", "sprite", "motion", "buildings", "ui", "fonts", "sounds"};
 }
 
 }  // namespace windup

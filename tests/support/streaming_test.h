@@ -11,10 +11,14 @@
 
 namespace windup::test {
 
-// A runtime whose streaming folder is empty until the test fills it.
+// A runtime whose streaming folder is empty until the test fills it. A bundle can be held on its way there, as a
+// browser's is until the site has sent it.
 class StreamingTest : public WorldTest {
  protected:
-  StreamingTest() { runtime.Install<Assets>(std::make_shared<AssetLibrary>(streaming)); }
+  StreamingTest() {
+    runtime.Install<Assets>(
+        std::make_shared<AssetLibrary>(streaming, [this](const std::string& name) { return arrivals[name]; }));
+  }
 
   void AddBundle(const std::string& name, const std::map<std::string, std::string_view>& files) {
     bake::WriteBundle(streaming / name, files, "");
@@ -29,6 +33,7 @@ class StreamingTest : public WorldTest {
 
   TempFolder folder;
   const std::filesystem::path streaming = folder / "streaming";
+  std::map<std::string, BundleArrival> arrivals;  // of those not named, all lies in the folder
 };
 
 }  // namespace windup::test

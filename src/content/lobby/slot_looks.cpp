@@ -14,9 +14,15 @@ constexpr float kPostcardAspect = 1.6f;
 constexpr float kPostcardRadius = 0.047f;  // of its width
 constexpr float kFrame = 3;
 
+// The map's bundle "map_NAME" has its postcard in the bundle "postcard_NAME", which the menus fetch alone.
+Sprite PostcardOf(std::string_view mapBundle) {
+  constexpr std::string_view kMapPrefix = "map_";
+  return Sprite(fmt::format("postcard_{}/postcard", mapBundle.substr(kMapPrefix.size())));
+}
+
 SlotPreview::Look LookOf(const MatchSlot& slot) {
   const ModeLook& mode = *std::ranges::find(kModeLooks, slot.mode, &ModeLook::mode);
-  return {Sprite(fmt::format("{}/postcard", slot.map)), Icon(mode.icon), mode.goal};
+  return {PostcardOf(slot.map), Icon(mode.icon), mode.goal};
 }
 
 }  // namespace

@@ -93,7 +93,11 @@ Routine ArenaManager::FetchMapBundle() {
   AssetDelivery& delivery = Current<AssetDelivery>();
   const AssetTicket request =
       registry.usingAssetPacks ? delivery.FetchPackBundle(mapAsset) : delivery.FetchBundle(mapAsset);
-  co_await Done(request);
+  // A bundle that has to come from afar shows its bytes on the bar before its scene's load does.
+  while (!request->done) {
+    loadingBar->SetValue(Clamp01(request->progress));
+    co_await NextFrame();
+  }
   if (!request->bundle) co_return Log::Error("Couldn't load the map {} : {}", mapAsset, request->error);
   if (!registry.usingAssetPacks) Log::Info("Loaded asset bundle: {}", request->bundle->Name());
   registry.AddAssetBundle(mapAsset, request->bundle);

@@ -21,9 +21,7 @@ fs::path StreamingPath(const std::string& name) {
 
 }  // namespace
 
-AssetTicket AssetDelivery::FetchBundle(const std::string& name) {
-  return Submit([name](AssetRequest& request) { request.bundle = Library().Open(name); });
-}
+AssetTicket AssetDelivery::FetchBundle(const std::string& name) { return SubmitOpening(name); }
 
 AssetTicket AssetDelivery::FetchFile(const std::string& name) {
   return Submit([name](AssetRequest&) { ReadFile(StreamingPath(name)); });
@@ -42,9 +40,7 @@ bool AssetDelivery::IsPackDownloaded(const std::string& pack) const {
   return IsContainedName(pack) && ArrivalOf(pack) <= Time::Real() && fs::exists(StreamingPath(pack), error);
 }
 
-AssetTicket AssetDelivery::FetchPackBundle(const std::string& pack) {
-  return Submit([pack](AssetRequest& request) { request.bundle = Library().Open(pack); }, ArrivalOf(pack));
-}
+AssetTicket AssetDelivery::FetchPackBundle(const std::string& pack) { return SubmitOpening(pack, ArrivalOf(pack)); }
 
 AssetTicket AssetDelivery::FetchPack(const std::string& pack) {
   const auto check = [pack](AssetRequest&) {
@@ -73,16 +69,27 @@ void AssetDelivery::Service() {
   Serve();
 }
 
-AssetTicket AssetDelivery::Submit(Work work, double notBefore) {
+AssetTicket AssetDelivery::Submit(Work work, double notBefore, std::string bundle) {
   const auto request = std::make_shared<AssetRequest>();
-  waiting.push_back({request, std::move(work), notBefore});
+  waiting.push_back({request, std::move(work), notBefore, std::move(bundle)});
   Serve();
   return request;
 }
 
+AssetTicket AssetDelivery::SubmitOpening(const std::string& bundle, double notBefore) {
+  return Submit([bundle](AssetRequest& request) { request.bundle = Library().Open(bundle); }, notBefore, bundle);
+}
+
+bool AssetDelivery::HasArrived(Waiting& entry) {
+  if (entry.bundle.empty()) return true;
+  const BundleArrival arrival = Library().ArrivalOf(entry.bundle);
+  entry.request->progress = arrival.progress;
+  return !arrival.onItsWay;
+}
+
 void AssetDelivery::Serve() {
   for (Waiting& entry : waiting) {
-    if (servedThisFrame == kRequestsPerFrame || entry.notBefore > Time::Real()) continue;
+    if (servedThisFrame == kRequestsPerFrame || entry.notBefore > Time::Real() || !HasArrived(entry)) continue;
     ++servedThisFrame;
     try {
       entry.work(*entry.request);

@@ -18,6 +18,7 @@ namespace windup {
 // A request in progress, to be polled: `co_await Done(request)`.
 struct AssetRequest {
   bool done = false;
+  float progress = 0;                    // of a bundle's bytes on their way, 0 to 1
   std::string error;                     // empty on success
   std::shared_ptr<const Bundle> bundle;  // of a request for one
 };
@@ -35,8 +36,9 @@ struct AssetLocation {
 };
 
 // Fetches bundles and files without holding up the frame: a few requests are served in each, the first of them at
-// once. It also stands in for an app store's asset packs, with what lies in the streaming folder: a pack is the bundle
-// of its name or, for discrete assets, a folder of plain files.
+// once. A bundle still on its way to the streaming folder is waited for, frame by frame. It also stands in for an app
+// store's asset packs, with what lies in the streaming folder: a pack is the bundle of its name or, for discrete
+// assets, a folder of plain files.
 class AssetDelivery : public System {
  public:
   AssetTicket FetchBundle(const std::string& name);
@@ -59,10 +61,13 @@ class AssetDelivery : public System {
   struct Waiting {
     std::shared_ptr<AssetRequest> request;
     Work work;
-    double notBefore;  // real seconds
+    double notBefore;    // real seconds
+    std::string bundle;  // that must have arrived first, if any
   };
 
-  AssetTicket Submit(Work work, double notBefore = 0);
+  AssetTicket Submit(Work work, double notBefore = 0, std::string bundle = "");
+  AssetTicket SubmitOpening(const std::string& bundle, double notBefore = 0);
+  static bool HasArrived(Waiting& entry);
   void Serve();
   double ArrivalOf(const std::string& pack) const;
 

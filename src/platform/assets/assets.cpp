@@ -13,7 +13,8 @@ namespace {
 constexpr int kLeastMappedBlock = 256 * 1024;
 
 std::shared_ptr<AssetLibrary> ShippedLibrary() {
-  static thread_local const auto library = std::make_shared<AssetLibrary>(ShippedStreamingFolder());
+  static thread_local const auto library =
+      std::make_shared<AssetLibrary>(ShippedStreamingFolder(), ArrivalOfShippedBundle);
   return library;
 }
 

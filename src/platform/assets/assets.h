@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/assets/asset_library.h"
@@ -23,9 +24,14 @@ class Assets : public System {
   std::shared_ptr<AssetLibrary> library;
 };
 
-// The bundles that came with the game: on the desktop the folder "streaming" beside the program, in the browser the
-// folder that the page fills from the site's bundles before the program starts.
+// The bundles that came with the game: on the desktop the folder "streaming" beside the program, in the browser a
+// folder in memory that the site's bundles are fetched into.
 std::filesystem::path ShippedStreamingFolder();
+
+// Whether a bundle of that folder can be opened yet. On the desktop every shipped bundle lies there from the start;
+// in the browser the page brings those of the first screen before the program starts, and the first question about
+// any other sets it on its way from the site.
+BundleArrival ArrivalOfShippedBundle(const std::string& name);
 
 // `LoadAsset<Model>("heroes/scout")`: decoded once, while a scene or anyone else holds it; null, with an error line,
 // when it is missing or damaged.

@@ -64,6 +64,14 @@ TEST_F(LoaderTest, SpreadsItsWorkOverFrames) {
   ExpectEnd(LOADING_COMPLETE, "Loading complete", "100.0%");
 }
 
+TEST_F(LoaderTest, WaitsForABundleOnItsWay) {
+  registry.installtimeAssetPackNameList = {"notes", "sprite"};
+  arrivals["sprite"] = {.onItsWay = true, .progress = 0.3f};
+  ExpectEnd(LOADING_ASSETBUNDLES, "Loading packages", "50.0%");
+  arrivals.erase("sprite");
+  ExpectEnd(LOADING_COMPLETE, "Loading complete", "100.0%");
+}
+
 TEST_F(LoaderTest, GoesOnWithNothingListed) { ExpectEnd(LOADING_COMPLETE, "Loading complete", "0.0%"); }
 
 TEST_F(LoaderTest, SkipsDiscreteAssetsThatAreMissing) {
@@ -97,7 +105,7 @@ TEST_F(LoaderTest, FailsOnADiscretePackThatIsNone) {
   expectedErrors = 1;
 }
 
-enum class Fault { Missing, Truncated, Corrupt };
+enum class Fault { Missing, Unfetched, Truncated, Corrupt };
 
 class LoaderFaultTest : public LoaderTest, public testing::WithParamInterface<std::tuple<bool, Fault>> {};
 
@@ -106,6 +114,7 @@ TEST_P(LoaderFaultTest, EndsInAnErrorWithItsCause) {
   registry.usingAssetPacks = usingPacks;
   registry.fastfollowAssetPackNameList = {"notes", "sprite"};
   if (fault == Fault::Missing) std::filesystem::remove(streaming / "notes");
+  if (fault == Fault::Unfetched) arrivals["notes"] = {.error = "could not be fetched: status 404"};
   if (fault == Fault::Truncated) std::filesystem::resize_file(streaming / "notes", 60);
   if (fault == Fault::Corrupt) DamageBundle("notes", "note.txt");
 
@@ -117,8 +126,8 @@ TEST_P(LoaderFaultTest, EndsInAnErrorWithItsCause) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, LoaderFaultTest,
-                         testing::Combine(testing::Bool(),
-                                          testing::Values(Fault::Missing, Fault::Truncated, Fault::Corrupt)));
+                         testing::Combine(testing::Bool(), testing::Values(Fault::Missing, Fault::Unfetched,
+                                                                           Fault::Truncated, Fault::Corrupt)));
 
 }  // namespace
 }  // namespace windup::test

@@ -44,6 +44,31 @@ TEST_F(AssetLibraryTest, DecodesOnceAndReportsEachFaultOnce) {
   expectedErrors = 3;
 }
 
+TEST_F(AssetLibraryTest, ABundleOnItsWayIsWaitedForAndOneThatCannotComeSaysWhy) {
+  AddBundle("toys", {{"top.txt", "spins"}});
+  arrivals["toys"] = {.onItsWay = true, .progress = 0.4f};
+  arrivals["games"] = {.error = "could not be fetched: status 404"};
+  AssetDelivery& delivery = Current<AssetDelivery>();
+  const AssetTicket toys = delivery.FetchBundle("toys");
+  const AssetTicket games = delivery.FetchBundle("games");
+  Run(1);
+  EXPECT_FALSE(toys->done);
+  EXPECT_FLOAT_EQ(toys->progress, 0.4f);
+  EXPECT_FALSE(LoadAsset<Note>("toys/top")) << "quietly, while it is on its way";
+  EXPECT_EQ(runtime.log.ErrorCount(), 0);
+  EXPECT_TRUE(games->done);
+  EXPECT_THAT(games->error, testing::HasSubstr("games could not be fetched: status 404"));
+
+  arrivals.erase("toys");
+  Step();
+  ASSERT_TRUE(toys->done);
+  EXPECT_EQ(toys->error, "");
+  EXPECT_EQ(toys->bundle->Read("top.txt"), "spins");
+  EXPECT_EQ(LoadAsset<Note>("toys/top")->text, "spins");
+  EXPECT_FALSE(LoadAsset<Note>("games/top"));
+  expectedErrors = 1;
+}
+
 TEST_F(AssetLibraryTest, AReplacedSceneTakesWhatOnlyItHeldAndLeavesWhatIsShared) {
   AddBundle("toys", {{"top.txt", "spins"}, {"kite.txt", "flies"}, {"ball.txt", "rolls"}});
   AddBundle("art", {{"dot.png", Picture(1, 1, {1, 2, 3, 4}).Encode()}});

@@ -32,6 +32,9 @@ Bounds Viewpoints(const Map& map, Bounds arena) {
 
 std::string BundleOf(const Job& job) { return "map_" + job.Name(); }
 
+// The menus' picture of the map, in a bundle of its own, so that the menus need not fetch the whole map.
+std::string PostcardBundleOf(const Job& job) { return "postcard_" + job.Name(); }
+
 std::shared_ptr<const RailTrack> ReadTrack(Job& job) {
   const auto path = std::filesystem::path(job.Source()).replace_extension(RailTrack::kExtension);
   try {
@@ -49,7 +52,7 @@ void BakeMap(Job& job) {
   const std::string bundle = BundleOf(job);
   job.Emit(bundle, "map.map", map.Encode());
   if (const auto overview = map.Markers("overview"); !overview.empty()) {
-    job.Emit(bundle, "postcard.png", DrawPostcard(map, overview.front()).Encode());
+    job.Emit(PostcardBundleOf(job), "postcard.png", DrawPostcard(map, overview.front()).Encode());
   }
   if (const auto plan = map.Markers("plan"); !plan.empty()) {
     job.Emit(bundle, "plan.png", DrawFloorPlan(source.faces, plan.front(), job.Colors().Get("ink")).Encode());

@@ -12,7 +12,7 @@ struct SizeNearTheEye {
 };
 
 // A blast's burst reaches some 5 units across its middle.
-inline constexpr SizeNearTheEye kBlastSize{.fullSizeAt = 14, .smallest = 0.3f};
+inline constexpr SizeNearTheEye kBlastSize{.fullSizeAt = 14, .smallest = 0.1f};
 
 // Scales the particles of the effect, and nothing else that it carries, such as the volume of a blast.
 void ShrinkNearTheEye(Object& effect, SizeNearTheEye size);

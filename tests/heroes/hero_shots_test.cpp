@@ -135,11 +135,11 @@ TEST_F(HeroShots, EveryWeaponIsInViewAndLeavesTheCrosshairFree) {
   sheet.Save("heroes_first_person");
 }
 
-TEST_F(HeroShots, EveryWeaponKeepsClearOfTheAmmunitionOnEveryShapeOfScreen) {
-  ExpectWeaponsClearOf({"Ammo"}, "heroes_first_person");
+// Under a weapon in view, the glass of the buttons that switch weapons hid their pictures.
+TEST_F(HeroShots, EveryWeaponKeepsClearOfTheAmmunitionAndTheWeaponButtonsOnEveryShapeOfScreen) {
+  ExpectWeaponsClearOf({"Ammo", "Weapon0", "Weapon1"}, "heroes_first_person");
 }
 
-// Under a weapon in view, the glass of the buttons that switch weapons hid their pictures.
 TEST_F(TouchHeroShots, EveryWeaponKeepsClearOfTheAmmunitionAndTheWeaponButtonsOnEveryShapeOfScreen) {
   ExpectWeaponsClearOf({"Ammo", "Weapon0", "Weapon1"}, "heroes_first_person_touch");
 }

@@ -65,8 +65,7 @@ void AddFireButton(const Hud& hud, Node parent) {
 
 void AddWeaponButtons(const Hud& hud, Node parent) {
   const Node row = AddRow(parent, "Weapons", kWeaponButtonGap).Size(0, kWeaponButtonSize.y).FitWidth();
-  hud.display.isMobile ? row.At(Anchor::kBottom, {kTouchWeaponColumn, kHudMargin})
-                       : row.At(Anchor::kBottomRight, {-kMargin, 32});
+  row.At(Anchor::kBottom, {kWeaponColumn, WeaponButtonsFromBottom(hud)});
   hud.display.weaponButtons = row;
   for (int weapon = 0; weapon < kWeaponCount; ++weapon) {
     const Node button = AddImage(row, fmt::format("Weapon{}", weapon), kGlass);

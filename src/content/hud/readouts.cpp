@@ -11,7 +11,8 @@ constexpr Color kScopeBlack = Rgb(0x17121d);
 constexpr float kReadoutsFromBottom = 32;  // with a mouse and keyboard
 constexpr Vec2 kHealthSize{270, 96};
 // On a touch screen, left of the weapon's buttons.
-constexpr float kTouchHealthAt = kTouchWeaponColumn - (kTouchWeaponColumnWidth + kHealthSize.x) / 2 - 8;
+constexpr float kTouchHealthAt = kWeaponColumn - (kWeaponColumnWidth + kHealthSize.x) / 2 - 8;
+constexpr float kAmmoOverWeapons = kWeaponButtonSize.y + 10;
 
 constexpr Plate AvatarPlate(const Hue& hue) {
   return {.radius = 13, .top = hue.light, .bottom = hue.face, .rim = hue.rim, .rimWidth = 3};
@@ -67,9 +68,8 @@ void AddHealth(const Hud& hud, Node parent) {
 
 void AddAmmo(const Hud& hud, Node parent) {
   const Node plate = AddImage(parent, "Ammo", kTintable).Size(176, 58).Hidden();
-  // Under the crosshair, where no weapon in view reaches on any shape of screen.
-  hud.display.isMobile ? plate.At(Anchor::kBottom, {kTouchWeaponColumn, 94})
-                       : plate.At(Anchor::kBottom, {0, kReadoutsFromBottom});
+  // Over the weapon's buttons, where no weapon in view reaches on any shape of screen.
+  plate.At(Anchor::kBottom, {kWeaponColumn, WeaponButtonsFromBottom(hud) + kAmmoOverWeapons});
   AmmoCouter& ammo = plate->Add<AmmoCouter>();
   hud.display.ammoCouter = ammo;
   ammo.bgr = plate;

@@ -25,7 +25,8 @@ inline constexpr Vec2 kWeaponButtonSize{118, 68};
 inline constexpr float kWeaponButtonGap = 8;
 inline constexpr float kWeaponColumnWidth = 2 * kWeaponButtonSize.x + kWeaponButtonGap;
 // From the bottom to the weapon's buttons: with a mouse and keyboard their keys are shown beneath them.
-inline float WeaponButtonsFromBottom(const Hud& hud) { return hud.display.isMobile ? kHudMargin : 32; }
+inline constexpr float kReadoutsFromBottom = 32;  // with a mouse and keyboard
+inline float WeaponButtonsFromBottom(const Hud& hud) { return hud.display.isMobile ? kHudMargin : kReadoutsFromBottom; }
 
 // What tells the player something.
 void AddScope(const Hud& hud, Node parent);

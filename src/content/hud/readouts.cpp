@@ -8,7 +8,6 @@ namespace {
 constexpr Vec2 kClockSize{164, 58};
 constexpr float kAvatarSize = 50;
 constexpr Color kScopeBlack = Rgb(0x17121d);
-constexpr float kReadoutsFromBottom = 32;  // with a mouse and keyboard
 constexpr Vec2 kHealthSize{270, 96};
 // On a touch screen, left of the weapon's buttons.
 constexpr float kTouchHealthAt = kWeaponColumn - (kWeaponColumnWidth + kHealthSize.x) / 2 - 8;

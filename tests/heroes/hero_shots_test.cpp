@@ -25,13 +25,13 @@ struct HeroShots : MatchTest {
     return AddWorldCamera(NewObject("Watcher", eye, LookRotation(focus - eye)), 1);
   }
 
-  // The pixels inside the ammunition display, at that size of the screen, that the weapon in view changes.
-  static int WeaponPixelsOnTheAmmunition(Runtime& runtime, Object& weapon, glm::ivec2 size) {
+  // The pixels inside a part of the display, at that size of the screen, that the weapon in view changes.
+  static int WeaponPixelsOn(Runtime& runtime, Object& weapon, glm::ivec2 size, std::string_view part) {
     const Shot armed = TakeShot(runtime, size);
     weapon.SetActive(false);
     const Shot bare = TakeShot(runtime, size);
     weapon.SetActive(true);
-    const Area box = Display().ammoCouter->object->Get<Rect>()->Placed().Bounds();
+    const Area box = Display().object->Require(part).Get<Rect>()->Placed().Bounds();
     const float scale = Current<Screen>().PixelsPerUnit();
     int covered = 0;
     for (int y = static_cast<int>(box.min.y * scale); y < static_cast<int>(box.max.y * scale); ++y) {
@@ -43,8 +43,8 @@ struct HeroShots : MatchTest {
     return covered;
   }
 
-  // The arms and weapon in view, at rest, draw nothing where the ammunition is shown, from 4:3 to 21:9.
-  void ExpectWeaponsClearOfTheAmmunition(const std::string& sheets) {
+  // The arms and weapon in view, at rest, draw nothing on these parts of the display, from 4:3 to 21:9.
+  void ExpectWeaponsClearOf(const std::vector<std::string_view>& parts, const std::string& sheets) {
     std::vector<Playground::Seat> seats;
     for (int id = 0; id < kHeroCount; ++id) seats.emplace_back(static_cast<HeroId>(id));
     Fight(seats);
@@ -64,8 +64,10 @@ struct HeroShots : MatchTest {
           Display().object->SetActive(true);
           frames[shape].Add(game[id].runtime);
           Display().object->SetActive(false);
-          EXPECT_EQ(WeaponPixelsOnTheAmmunition(game[id].runtime, inView, size), 0)
-              << hero.heroName << " " << weapon << " at " << size.x << "x" << size.y;
+          for (const std::string_view part : parts) {
+            EXPECT_EQ(WeaponPixelsOn(game[id].runtime, inView, size, part), 0)
+                << part << " under " << hero.heroName << " " << weapon << " at " << size.x << "x" << size.y;
+          }
         }
       }
       Display().object->SetActive(true);
@@ -133,12 +135,13 @@ TEST_F(HeroShots, EveryWeaponIsInViewAndLeavesTheCrosshairFree) {
   sheet.Save("heroes_first_person");
 }
 
-TEST_F(HeroShots, EveryWeaponKeepsClearOfTheAmmunitionOnEveryShapeOfScreen) {
-  ExpectWeaponsClearOfTheAmmunition("heroes_first_person");
+// Under a weapon in view, the glass of the buttons that switch weapons hid their pictures.
+TEST_F(HeroShots, EveryWeaponKeepsClearOfTheAmmunitionAndTheWeaponButtonsOnEveryShapeOfScreen) {
+  ExpectWeaponsClearOf({"Ammo", "Weapon0", "Weapon1"}, "heroes_first_person");
 }
 
-TEST_F(TouchHeroShots, EveryWeaponKeepsClearOfTheAmmunitionOnEveryShapeOfScreen) {
-  ExpectWeaponsClearOfTheAmmunition("heroes_first_person_touch");
+TEST_F(TouchHeroShots, EveryWeaponKeepsClearOfTheAmmunitionAndTheWeaponButtonsOnEveryShapeOfScreen) {
+  ExpectWeaponsClearOf({"Ammo", "Weapon0", "Weapon1"}, "heroes_first_person_touch");
 }
 
 TEST_F(HeroShots, TheScoutRunsThroughBlockTown) {

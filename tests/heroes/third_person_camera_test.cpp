@@ -1,10 +1,12 @@
 #include "core/layers.h"
 #include "heroes/cameras/camera_controller.h"
+#include "heroes/cameras/camera_overview_rotate.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_queue.h"
+#include "platform/world/world.h"
 #include "support/contact_sheet.h"
 #include "support/match_test.h"
 #include "support/shots.h"
@@ -113,6 +115,42 @@ TEST_F(ThirdPersonCamera, AWallBehindTheHeroNeitherCutsIntoThePictureNorShowsThe
       }
     }
   }
+}
+
+// The lens looks over the right shoulder, so a wall close on that side stood between it and the hero, or hid the hero
+// from a lens pulled in onto it; so too when the player looks round the hero either way.
+TEST_F(ThirdPersonCamera, KeepsTheHeroInViewBesideAWallAtItsRight) {
+  Fight({kScout});
+  Character& hero = As(0);
+  const Lane lane = FindOpenLane(20);
+  const Vec3 right = glm::cross(kUp, lane.direction);
+  constexpr float kBody = 0.9f;  // from the hero's middle to its side
+  constexpr float kThickness = 1;
+  Object& wall = NewObject("Wall", kZero, LookRotation(right));
+  wall.SetLayer(kWallLayer);
+  wall.Add<Collider>(BoxShape{{40, 30, kThickness}});
+  Place(0, lane.start);
+  AimAt(0, lane.start + lane.direction * 20.f + kChest);
+  hero.characterController->SwitchTPS();
+  CameraOverviewRotate& lookAround = *World::Current().Find<CameraOverviewRotate>();
+
+  ContactSheet sheet(3, kSmallShot);
+  for (const float gap : {0.f, 0.4f, 1.5f}) {
+    wall.SetPosition(lane.start + right * (kBody + gap + kThickness / 2));
+    for (const float turn : {0.f, 100.f, -100.f}) {
+      SCOPED_TRACE(fmt::format("{} units from the wall, looking round by {}", gap, turn));
+      lookAround.Reset();
+      lookAround.Turn(turn);
+      game.Run(1);
+      sheet.Add(game[0].runtime);
+      EXPECT_LT(wall.ToLocal(Lens().Position()).z, -kThickness / 2);
+      EXPECT_FALSE(Physics::CastLine(Lens().Position(), hero.object->Position() + kChest, kSceneryMask));
+      EXPECT_FALSE(NearPlaneCutsIntoScenery());
+      EXPECT_TRUE(LensDraws(hero));
+    }
+  }
+  lookAround.Reset();
+  sheet.Save("third_person_wall_at_right");
 }
 
 // Held before the chest, a weapon hid behind the hero's back from a camera straight behind it.

@@ -8,7 +8,10 @@
 #include "platform/physics/collider.h"
 #include "platform/render/beam.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/screen.h"
 #include "platform/world/world.h"
+#include "support/contact_sheet.h"
 #include "support/match_test.h"
 #include "support/shots.h"
 
@@ -194,6 +197,92 @@ TEST_F(Weapons, AnImpactOnAWallCloseByLeavesTheViewClear) {
     EXPECT_GT(share, 0.0005f);
     EXPECT_LT(share, 0.01f);
   }
+}
+
+// A blast in view, from its flash until its smoke has cleared, as the player sees it.
+struct BlastInView {
+  float mostCovered = 0;         // share of the picture at the blast's height
+  float coveredLater = 0;        // the most from a third of a second after the flash on
+  float leastCrosshairSeen = 1;  // of the crosshair's pixels before the blast
+};
+
+struct Blasts : Weapons {
+  // Of the crosshair's box, the share of pixels that the crosshair plainly changes as it stands.
+  static float CrosshairSeen(Runtime& runtime) {
+    Object& crosshair = Display().object->Require("Crosshair");
+    const Shot shown = TakeShot(runtime);
+    crosshair.SetActive(false);
+    const Shot hidden = TakeShot(runtime);
+    crosshair.SetActive(true);
+    const Area box = crosshair.Get<Rect>()->Placed().Bounds();
+    const Vec2 screen = Current<Screen>().Size();
+    int seen = 0, all = 0;
+    for (float y = box.min.y; y < box.max.y; ++y) {
+      for (float x = box.min.x; x < box.max.x; ++x, ++all) {
+        const Vec2 point = Vec2(x, screen.y - y) / screen;
+        seen += Distance(shown.ColorAt(point), hidden.ColorAt(point)) > 0.3f;
+      }
+    }
+    return static_cast<float>(seen) / static_cast<float>(all);
+  }
+
+  // Watches the view of the first player while `fire` makes a blast, and keeps its frames as build/shots/NAME.png.
+  BlastInView Watch(const std::function<void()>& fire, const std::string& name) {
+    constexpr float kLater = 0.35f;  // seconds
+    Runtime& runtime = game[kShooter].runtime;
+    As(kShooter).characterController->FPSVisuals[0]->SetActive(false);
+    game.Run(1.5f);
+    Display().object->SetActive(false);
+    const Shot before = TakeShot(runtime);
+    Display().object->SetActive(true);
+    const float crosshairBefore = CrosshairSeen(runtime);
+
+    fire();
+    EXPECT_TRUE(game.RunUntil([] { return FindRoot("Blast") != nullptr; }, 2));
+    BlastInView seen;
+    ContactSheet sheet(5, kShotSize / 3);
+    for (float since = 0; since < 1; since += 0.05f) {
+      sheet.Add(runtime);
+      seen.leastCrosshairSeen = std::min(seen.leastCrosshairSeen, CrosshairSeen(runtime) / crosshairBefore);
+      Display().object->SetActive(false);
+      const float covered = TakeShot(runtime).DifferenceFrom(before);
+      Display().object->SetActive(true);
+      seen.mostCovered = std::max(seen.mostCovered, covered);
+      if (since >= kLater) seen.coveredLater = std::max(seen.coveredLater, covered);
+      game.Run(0.05f);
+    }
+    sheet.Save(name);
+    return seen;
+  }
+};
+
+// A rocket at a wall in front of the Soldier: too far off to throw it, and as near as the blast looks the same.
+TEST_F(Blasts, OneAtAWallInFrontLeavesTheCrosshairReadable) {
+  Arm(kSoldier, 0);
+  const Lane lane = FindOpenLane(20);
+  const Vec3 wall = lane.start + lane.direction * 20.f;
+  Object& slab = NewObject("Wall", wall, LookRotation(lane.direction));
+  slab.SetLayer(kGroundLayer);
+  slab.Add<Collider>(BoxShape{{12, 10, 0.2f}, kUp * 5.f});
+  Place(kShooter, wall - lane.direction * 6.f);
+  AimAt(kShooter, wall + kUp * 3.f);
+
+  const BlastInView seen = Watch([&] { HoldFire(kShooter, 0); }, "blast_at_a_wall");
+  EXPECT_GT(seen.mostCovered, 0.01f);
+  EXPECT_LT(seen.mostCovered, 0.15f);
+  EXPECT_GT(seen.leastCrosshairSeen, 0.7f);
+}
+
+// An enemy's rocket on the player may cover much of the view, but not all of it, nor for long.
+TEST_F(Blasts, OneOnThePlayerSoonClearsTheView) {
+  Fight({{kHeavy, kRedTeam}, {kSoldier, kBlueTeam}});
+  FaceOff(kShooter, kEnemy, 14);
+
+  const BlastInView seen = Watch([&] { HoldFire(kEnemy, 0); }, "blast_at_the_feet");
+  EXPECT_GT(seen.mostCovered, 0.02f);
+  EXPECT_LT(seen.mostCovered, 0.6f);
+  EXPECT_LT(seen.coveredLater, 0.25f);
+  EXPECT_GT(seen.leastCrosshairSeen, 0.7f);
 }
 
 TEST_F(Weapons, AMarbleClacksWhenItBounces) {

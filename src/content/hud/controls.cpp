@@ -13,7 +13,6 @@ namespace windup::ui {
 namespace {
 
 constexpr Plate kGlassDisc = WithRadius(kGlass, Plate::kRound);
-constexpr Vec2 kWeaponButtonSize{118, 68};
 constexpr float kCornerButtonSize = kTouchSize;
 constexpr float kDesktopButtonSize = 68;
 
@@ -42,7 +41,7 @@ void AddLayoutHandle(const Hud& hud, Node control, std::string id, float size) {
 }
 
 void AddJoystick(const Hud& hud, Node parent) {
-  const Node area = AddBox(parent, "Joystick").Size(520, 460).CentredAt(Anchor::kBottomLeft, {180, 170});
+  const Node area = AddBox(parent, "Joystick").Size(520, 460).CentredAt(Anchor::kBottomLeft, {166, 190});
   area->Add<ControlGroup>();
   TouchJoystick& joystick = area->Add<TouchJoystick>();
   joystick.colorAlpha.idleAlpha = 0.7f;
@@ -65,8 +64,8 @@ void AddFireButton(const Hud& hud, Node parent) {
 }
 
 void AddWeaponButtons(const Hud& hud, Node parent) {
-  const Node row = AddRow(parent, "Weapons", 8).Size(0, kWeaponButtonSize.y).FitWidth();
-  hud.display.isMobile ? row.At(Anchor::kBottom, {128, kHudMargin}) : row.At(Anchor::kBottomRight, {-kMargin, 32});
+  const Node row = AddRow(parent, "Weapons", kWeaponButtonGap).Size(0, kWeaponButtonSize.y).FitWidth();
+  row.At(Anchor::kBottom, {kWeaponColumn, WeaponButtonsFromBottom(hud)});
   hud.display.weaponButtons = row;
   for (int weapon = 0; weapon < kWeaponCount; ++weapon) {
     const Node button = AddImage(row, fmt::format("Weapon{}", weapon), kGlass);

@@ -18,6 +18,15 @@ struct Hud {
 };
 
 inline constexpr float kHudMargin = 16;
+// The weapon's buttons, with the ammunition over them, are centred this far left of the middle of the bottom: there no
+// weapon in view reaches, on any shape of screen, while the fists reach up on both sides.
+inline constexpr float kWeaponColumn = -30;
+inline constexpr Vec2 kWeaponButtonSize{118, 68};
+inline constexpr float kWeaponButtonGap = 8;
+inline constexpr float kWeaponColumnWidth = 2 * kWeaponButtonSize.x + kWeaponButtonGap;
+// From the bottom to the weapon's buttons: with a mouse and keyboard their keys are shown beneath them.
+inline constexpr float kReadoutsFromBottom = 32;  // with a mouse and keyboard
+inline float WeaponButtonsFromBottom(const Hud& hud) { return hud.display.isMobile ? kHudMargin : kReadoutsFromBottom; }
 
 // What tells the player something.
 void AddScope(const Hud& hud, Node parent);

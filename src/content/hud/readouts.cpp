@@ -8,7 +8,10 @@ namespace {
 constexpr Vec2 kClockSize{164, 58};
 constexpr float kAvatarSize = 50;
 constexpr Color kScopeBlack = Rgb(0x17121d);
-constexpr float kReadoutsFromBottom = 32;  // with a mouse and keyboard
+constexpr Vec2 kHealthSize{270, 96};
+// On a touch screen, left of the weapon's buttons.
+constexpr float kTouchHealthAt = kWeaponColumn - (kWeaponColumnWidth + kHealthSize.x) / 2 - 8;
+constexpr float kAmmoOverWeapons = kWeaponButtonSize.y + 10;
 
 constexpr Plate AvatarPlate(const Hue& hue) {
   return {.radius = 13, .top = hue.light, .bottom = hue.face, .rim = hue.rim, .rimWidth = 3};
@@ -45,8 +48,8 @@ void AddTopBar(const Hud& hud, Node parent) {
 }
 
 void AddHealth(const Hud& hud, Node parent) {
-  const Node health = AddBox(parent, "Health").Size(270, 96);
-  hud.display.isMobile ? health.At(Anchor::kBottom, {-150, kHudMargin})
+  const Node health = AddBox(parent, "Health").Size(kHealthSize.x, kHealthSize.y);
+  hud.display.isMobile ? health.At(Anchor::kBottom, {kTouchHealthAt, kHudMargin})
                        : health.At(Anchor::kBottomLeft, {kMargin, kReadoutsFromBottom});
 
   const Node plate = AddImage(health, "Plate", kTintable).Size(200, 72).At(Anchor::kBottomRight);
@@ -64,8 +67,8 @@ void AddHealth(const Hud& hud, Node parent) {
 
 void AddAmmo(const Hud& hud, Node parent) {
   const Node plate = AddImage(parent, "Ammo", kTintable).Size(176, 58).Hidden();
-  // Under the crosshair, where no weapon in view reaches on any shape of screen.
-  hud.display.isMobile ? plate.At(Anchor::kBottom, {40, 94}) : plate.At(Anchor::kBottom, {0, kReadoutsFromBottom});
+  // Over the weapon's buttons, where no weapon in view reaches on any shape of screen.
+  plate.At(Anchor::kBottom, {kWeaponColumn, WeaponButtonsFromBottom(hud) + kAmmoOverWeapons});
   AmmoCouter& ammo = plate->Add<AmmoCouter>();
   hud.display.ammoCouter = ammo;
   ammo.bgr = plate;

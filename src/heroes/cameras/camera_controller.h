@@ -21,6 +21,9 @@ class CameraController : public Component {
 
  private:
   void KeepTargetInView();
+  Vec3 ClearSpot(Vec3 focus) const;
+  // Where a lens that sets out from there along the way comes to.
+  Vec3 Reach(Vec3 from, Vec3 way, int slides) const;
   void ShowTarget(bool shown);
 };
 

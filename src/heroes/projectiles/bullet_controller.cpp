@@ -1,11 +1,9 @@
 #include "heroes/projectiles/bullet_controller.h"
 
-#include <algorithm>
-
 #include "core/tags.h"
 #include "heroes/hero.h"
+#include "heroes/projectiles/near_the_eye.h"
 #include "platform/physics/projectile_sweep.h"
-#include "platform/render/camera.h"
 
 namespace windup {
 namespace {
@@ -16,16 +14,8 @@ constexpr float kRocketJumpPower = 2.5f;
 constexpr float kRocketJumpCeiling = 3;  // above the shooter's feet
 constexpr int kLeastSelfDamage = 15;
 constexpr int kMostSelfDamage = 29;
-// Nearer the eye than this an impact shrinks with its distance, so that a shot at a wall close by shows a puff and
-// does not fill the view.
-constexpr float kImpactFullSizeAt = 10;  // units from the camera
-constexpr float kSmallestImpact = 0.15f;
-
-float ImpactScaleAt(Vec3 point) {
-  const Camera* eye = Camera::Main();
-  if (!eye) return 1;
-  return std::clamp(Distance(point, eye->object->Position()) / kImpactFullSizeAt, kSmallestImpact, 1.f);
-}
+// A shot at a wall close by shows a puff, and does not fill the view.
+constexpr SizeNearTheEye kImpactSize{.fullSizeAt = 10, .smallest = 0.15f};
 
 }  // namespace
 
@@ -75,12 +65,13 @@ void BulletController::ShowImpact(const Contact& contact) {
   const bool onHero = contact.other.tag == kPlayerTag;
   const Template& effect = onHero && heroHitTemplate ? heroHitTemplate : hitTemplate;
   Object& impact = CreateAtContact(effect, contact, onHero ? timeTouchTakeDamage : timeVFX);
-  impact.SetLocalScale(Vec3(ImpactScaleAt(contact.point)));
+  ShrinkNearTheEye(impact, kImpactSize);
   if (onHero && timeTouchTakeDamage < 1) impact.SetParent(&contact.other);
 }
 
 void BulletController::Explode(const Contact& contact) {
   Object& explosion = CreateAtContact(hitTemplate, contact, timeVFX);
+  ShrinkNearTheEye(explosion, kBlastSize);
   const Ref<Character> shooter = damageManager->character;
   if (!shooter) return;
 

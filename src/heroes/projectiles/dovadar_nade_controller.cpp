@@ -1,6 +1,7 @@
 #include "heroes/projectiles/dovadar_nade_controller.h"
 
 #include "core/tags.h"
+#include "heroes/projectiles/near_the_eye.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
@@ -48,6 +49,7 @@ Routine DovadarNadeController::Explode() {
   if (std::exchange(exed, true)) co_return;
   body->SetKinematic(true);
   object->SetRotation(kNoRotation);
+  ShrinkNearTheEye(*explosion, kBlastSize);
   explosion->SetActive(true);
   capsule->SetEnabled(false);
   sphereCollider->SetEnabled(false);

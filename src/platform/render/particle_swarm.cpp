@@ -7,8 +7,8 @@ namespace {
 
 // A particle that covers more of the picture's height than the first share fades, and is gone at the second: it would
 // blind the player, and blended pixels are the dearest there are.
-constexpr float kFadeFromShare = 0.6f;
-constexpr float kGoneAtShare = 1.1f;
+constexpr float kFadeFromShare = 0.35f;
+constexpr float kGoneAtShare = 0.7f;
 
 template <class T>
 T Sample(const std::vector<T>& steps, float age) {

@@ -241,6 +241,18 @@ TEST_F(Touch, TheLayoutEditorMovesTheControlsForGood) {
   }
 }
 
+// Nothing of the display lies over a control, from 4:3 to 21:9.
+TEST_F(Touch, EveryControlCanBePressedOnEveryShapeOfScreen) {
+  Fight({kSpy});
+  for (const glm::ivec2 size : {glm::ivec2{1024, 768}, glm::ivec2{1280, 720}, glm::ivec2{1680, 720}}) {
+    TakeShot(game[0].runtime, size);
+    for (const char* control : {"Joystick", "Fire", "Jump", "Reload", "Ability", "Weapon0", "Weapon1", "Quit",
+                                "OpenSettings", "OpenBoard", "OpenTaunts", "View"}) {
+      EXPECT_TRUE(Me().CanPress(control)) << control << " at " << size.x << "x" << size.y;
+    }
+  }
+}
+
 TEST_F(Touch, ShowsAFightOnEveryShapeOfScreen) {
   Fight({{kScout, kRedTeam}, {kHeavy, kBlueTeam}}, kFirstMatchScene, true);
   game.Run(1);

@@ -52,6 +52,28 @@ TEST_F(EffectTest, SmokeOutlivesItsRocketForAWhile) {
   EXPECT_EQ(CountSprites(), 0u);
 }
 
+// A blast a few units before the eye: what of it would cover much of the picture is faint, or not drawn at all.
+TEST_F(EffectTest, AParticleNearTheEyeFadesBeforeItCoversMuchOfThePicture) {
+  constexpr float kMuch = 0.55f;  // of the picture's height
+  PlayEffect("effects/explosion", camera.object->Position() + kForward * 6.f);
+  float mostShare = 0;
+  for (float seconds = 0; seconds < 0.8f; seconds += kFrame) {
+    const RenderQueue queue(camera, 1);
+    for (const SpriteQuad& quad : queue.world.sprites) {
+      // One that lies level, such as the blast's ring, is seen from its edge.
+      const auto level = [&](int corner) { return quad.corners[corner].position.y == quad.corners[0].position.y; };
+      if (level(1) && level(2)) continue;
+      const Vec3 centre = (quad.corners[0].position + quad.corners[2].position) / 2.f;
+      const float share =
+          Distance(quad.corners[0].position, quad.corners[1].position) / queue.world.view.HeightAt(centre);
+      mostShare = std::max(mostShare, share);
+      if (share > kMuch) EXPECT_LT(quad.corners[0].color.a, 0.45f) << share << " of the height";
+    }
+    Step();
+  }
+  EXPECT_GT(mostShare, kMuch);
+}
+
 TEST_F(EffectTest, DrawingLeavesTheGamesRandomNumbersAlone) {
   RandomSource untouched = runtime.random;
   PlayEffect("effects/explosion", kZero);

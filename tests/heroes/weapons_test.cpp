@@ -82,6 +82,15 @@ struct Weapons : MatchTest {
     As(player);
     return Current<Mixer>().IsPlaying(Sound(fmt::format("sounds/{}", sound)));
   }
+  // A wall across the lane that far along it, where it stands.
+  static constexpr float kWallAlongTheLane = 20;
+  static Vec3 WallAcross(const Lane& lane) {
+    const Vec3 wall = lane.start + lane.direction * kWallAlongTheLane;
+    Object& slab = NewObject("Wall", wall, LookRotation(lane.direction));
+    slab.SetLayer(kGroundLayer);
+    slab.Add<Collider>(BoxShape{{12, 10, 0.2f}, kUp * 5.f});
+    return wall;
+  }
 };
 
 struct EveryAttack : Weapons, testing::WithParamInterface<Attack> {};
@@ -175,11 +184,8 @@ TEST_F(Weapons, ABulletThudsOnAHeroAndKnocksOnTheFloor) {
 // Near the eye an impact shrinks, so that a shot at a wall close by leaves the view clear; farther off it is seen.
 TEST_F(Weapons, AnImpactOnAWallCloseByLeavesTheViewClear) {
   Arm(kScout, 0);
-  const Lane lane = FindOpenLane(20);
-  const Vec3 wall = lane.start + lane.direction * 20.f;
-  Object& slab = NewObject("Wall", wall, LookRotation(lane.direction));
-  slab.SetLayer(kGroundLayer);
-  slab.Add<Collider>(BoxShape{{12, 10, 0.2f}, kUp * 5.f});
+  const Lane lane = FindOpenLane(kWallAlongTheLane);
+  const Vec3 wall = WallAcross(lane);
   // What changes in the picture is the impact alone.
   Display().object->SetActive(false);
   Controller().FPSVisuals[0]->SetActive(false);
@@ -259,11 +265,8 @@ struct Blasts : Weapons {
 // A rocket at a wall in front of the Soldier: too far off to throw it, and as near as the blast looks the same.
 TEST_F(Blasts, OneAtAWallInFrontLeavesTheCrosshairReadable) {
   Arm(kSoldier, 0);
-  const Lane lane = FindOpenLane(20);
-  const Vec3 wall = lane.start + lane.direction * 20.f;
-  Object& slab = NewObject("Wall", wall, LookRotation(lane.direction));
-  slab.SetLayer(kGroundLayer);
-  slab.Add<Collider>(BoxShape{{12, 10, 0.2f}, kUp * 5.f});
+  const Lane lane = FindOpenLane(kWallAlongTheLane);
+  const Vec3 wall = WallAcross(lane);
   Place(kShooter, wall - lane.direction * 6.f);
   AimAt(kShooter, wall + kUp * 3.f);
 

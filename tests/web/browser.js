@@ -33,6 +33,11 @@ function fail(why) {
   throw new Error(why);
 }
 
+// Degrees between two yaws, the short way round.
+function turnBetween(from, to) {
+  return Math.abs(((to - from + 540) % 360) - 180);
+}
+
 // Asks again and again until the test holds, or fails with what did not happen.
 async function until(what, patience, test) {
   const deadline = Date.now() + patience;
@@ -215,11 +220,11 @@ class Player {
     const walked = await this.hero();
     const metres = Math.hypot(walked.x - start.x, walked.z - start.z);
     if (metres < kLeastWalk) fail(`a push of the stick walked the hero ${metres.toFixed(2)} m`);
-    if (Math.abs(walked.yaw - start.yaw) > 1) fail(`the stick alone turned the view by ${walked.yaw - start.yaw}`);
+    if (turnBetween(start.yaw, walked.yaw) > 1) fail('the stick alone turned the view');
     const { width, height } = this.page.viewportSize();
     await this.dragFrom({ x: kLookSpot.x * width, y: kLookSpot.y * height }, kLookSweep, 600);
     const turned = await this.hero();
-    const degrees = Math.abs(((turned.yaw - walked.yaw + 540) % 360) - 180);
+    const degrees = turnBetween(walked.yaw, turned.yaw);
     if (degrees < kLeastTurn) fail(`a drag of the look turned the view by ${degrees.toFixed(1)} degrees`);
     return { metres, degrees };
   }

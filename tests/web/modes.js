@@ -1,11 +1,12 @@
 // Every kind of match in a phone's browser, entered as a player enters it, on a real windup-server that serves the
 // client. Each shows its own objective and goes on: its clock runs, the stick walks the hero and a drag turns its view.
 //
-//   node tests/web/modes.js BUILD online     the sound waits for the first touch and then plays, and the five kinds of
-//                                            the map chooser are played with bots over the relay's WebSocket
-//   node tests/web/modes.js BUILD offline    with the relay out of reach a match against bots is played offline, past
-//                                            the panel of a server that does not answer either; and the impostor
-//                                            scene, which only the command line opens
+//   node tests/web/modes.js BUILD online     the sound waits for the first touch and then plays, and the score match,
+//                                            capture the flag, king of the hill and payload are played with bots over
+//                                            the relay's WebSocket
+//   node tests/web/modes.js BUILD offline    with the relay out of reach the robots are fought offline, past the panel
+//                                            of a server that does not answer either; and the impostor scene, which
+//                                            only the command line opens
 //
 // BUILD holds windup-server and the browser's client in web/.
 'use strict';
@@ -32,9 +33,8 @@ const kChooserModes = [
   { tab: 'Capture the Flag', map: 'Bookshelves', row: 'Flags', goal: kGoals.flags, shot: 'flags' },
   { tab: 'King of the Hill', map: 'Birthday Table', row: 'Hill', goal: kGoals.hill, shot: 'hill' },
   { tab: 'Payload', map: 'Branch Line', row: 'Payload', goal: kGoals.payload, shot: 'payload' },
-  { tab: 'Tin Invasion', map: 'Workbench', row: 'Robots', goal: kGoals.robots, shot: 'robots' },
 ];
-const kOfflineMode = { tab: 'King of the Hill', map: 'Dollhouse', row: 'Hill', goal: kGoals.hill, shot: 'offline' };
+const kOfflineMode = { tab: 'Tin Invasion', map: 'Workbench', row: 'Robots', goal: kGoals.robots, shot: 'robots' };
 const kImpostor = { tab: 'impostor', map: 'Dollhouse', row: 'Minimap', goal: null, shot: 'impostor' };
 
 // Counts what the game's sound does in the page: its audio contexts, and the sounds started in each state of theirs.

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <utility>
 
+#include "core/match/arena_manager.h"
+#include "heroes/character.h"
 #include "platform/input/input.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/screen.h"
@@ -78,7 +80,8 @@ void DeveloperConsole::Start(std::string_view line) {
   if (command == "read") return Read(arguments);
   if (command == "key") return Press(arguments);
   if (command == "where") return Locate(arguments);
-  Log::Info("console: '{}' is no command; the commands are tap, type, read, key and where",
+  if (command == "hero") return DescribeHero();
+  Log::Info("console: '{}' is no command; the commands are tap, type, read, key, where and hero",
             OneLine(std::string(command)));
 }
 
@@ -115,6 +118,15 @@ void DeveloperConsole::Locate(std::string_view control) {
   if (!reached.control) return Log::Info("console: cannot find '{}': it {}", control, reached.trouble);
   const Vec2 centre = CentreOf(*reached.control) / Current<Screen>().Size();
   Log::Info("console: {} is at {:.4f} {:.4f}", control, centre.x, 1 - centre.y);
+}
+
+// The player's own hero in the world's space, so that a script can tell that its touches walked and turned it.
+void DeveloperConsole::DescribeHero() {
+  const Character* hero = ArenaManager::instan ? ArenaManager::instan->playerCharacter.Get() : nullptr;
+  if (!hero) return Log::Info("console: no hero of this player is in a match");
+  const Vec3 at = hero->object->Position();
+  const Vec3 look = EulerAngles(hero->camFPSPos->Rotation());
+  Log::Info("console: hero is at {:.2f} {:.2f} {:.2f}, looking {:.1f} {:.1f}", at.x, at.y, at.z, look.y, look.x);
 }
 
 void DeveloperConsole::Press(std::string_view name) {

@@ -17,6 +17,7 @@ namespace windup {
 //   read PATH          says the texts shown on and below it
 //   key NAME           presses and lets go of escape, enter, space or tab
 //   where CONTROL      says where its centre is, as fractions of the window's width and height from the top left
+//   hero               says where the player's own hero is in a match, and its look's yaw and pitch in degrees
 //
 // Each line gets one line of the log, "console: ...", once it has been carried out or refused. Lines wait their turn.
 class DeveloperConsole : public System {
@@ -35,6 +36,7 @@ class DeveloperConsole : public System {
   void Read(std::string_view path);
   void Press(std::string_view name);
   void Locate(std::string_view control);
+  void DescribeHero();
 
   int input;
   bool open = true;

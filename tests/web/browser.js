@@ -16,15 +16,26 @@ const kTablet = { width: 1024, height: 768 };  // 4:3
 const kPassword = 'sixsix';
 const kTitles = ['windup-1', 'windup-2'];  // an account lives in one of them
 const kScreenPatience = 20000;  // milliseconds for a screen to come
+const kStartPatience = 60000;  // for the program to arrive and start
 const kLinesKept = 40;  // of the page's log, told when something fails
 const kRetry = 250;
 const kFocusWait = 400;  // a few frames of a slow software renderer
 const kTypingAttempts = 3;
 const kMostPanels = 6;  // that greet a player at home
 const kTouchStep = 50;  // milliseconds between the moves of a dragging finger
+const kStickPush = { x: 0, y: -80 };  // forward, to the rim of the stick
+const kLookSweep = { x: 160, y: 0 };  // to the right
+const kLookSpot = { x: 0.62, y: 0.5 };  // of the page's width and height, clear of every button
+const kLeastWalk = 1;  // metres that a push of the stick for a second and a half walks at least
+const kLeastTurn = 10;  // degrees that a sweep of the look turns at least
 
 function fail(why) {
   throw new Error(why);
+}
+
+// Degrees between two yaws, the short way round.
+function turnBetween(from, to) {
+  return Math.abs(((to - from + 540) % 360) - 180);
 }
 
 // Asks again and again until the test holds, or fails with what did not happen.
@@ -114,9 +125,21 @@ class Player {
     });
   }
 
+  // The browser's own tools, whose scripts are no gesture of the player's, as the page's evaluate would be.
+  async devtools() {
+    return this.session || (this.session = await this.page.context().newCDPSession(this.page));
+  }
+
+  // The value of the expression in the page, or undefined where the page is between two documents.
+  async evaluate(expression) {
+    const session = await this.devtools();
+    const { result } = await session.send('Runtime.evaluate', { expression, returnByValue: true }).catch(() => ({}));
+    return result && result.value;
+  }
+
   async say(line) {
     this.answers = [];
-    await this.page.evaluate((text) => window.windupConsole(text), line);
+    await this.evaluate(`window.windupConsole(${JSON.stringify(line)})`);
     const deadline = Date.now() + kScreenPatience;
     while (!this.answers.length) {
       if (Date.now() > deadline) fail(`no answer to '${line}'`);
@@ -168,8 +191,11 @@ class Player {
 
   // A finger that goes down on the control, moves by the offset in the first half of the time, holds, and lifts.
   async drag(control, offset, milliseconds) {
-    const from = await this.find(control);
-    const touch = this.touchScreen || (this.touchScreen = await this.page.context().newCDPSession(this.page));
+    await this.dragFrom(await this.find(control), offset, milliseconds);
+  }
+
+  async dragFrom(from, offset, milliseconds) {
+    const touch = await this.devtools();
     const at = (fraction) => [{ x: from.x + offset.x * fraction, y: from.y + offset.y * fraction, id: 1 }];
     await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(0) });
     const steps = Math.max(1, Math.round(milliseconds / kTouchStep));
@@ -179,6 +205,31 @@ class Player {
       await this.page.waitForTimeout(kTouchStep);
     }
     await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  }
+
+  // Where the player's own hero stands in the match, and its look's yaw and pitch in degrees.
+  async hero() {
+    const answer = await this.say('hero');
+    const found = answer.match(/^hero is at (\S+) (\S+) (\S+), looking (\S+) (\S+)$/);
+    if (!found) fail(`the hero cannot be found: ${answer}`);
+    const [x, y, z, yaw, pitch] = found.slice(1).map(Number);
+    return { x, y, z, yaw, pitch };
+  }
+
+  // Walks the hero with the stick and turns its view with a drag elsewhere, and fails unless both told on it.
+  async walkAndLook() {
+    const start = await this.hero();
+    await this.drag('Joystick', kStickPush, 1500);
+    const walked = await this.hero();
+    const metres = Math.hypot(walked.x - start.x, walked.z - start.z);
+    if (metres < kLeastWalk) fail(`a push of the stick walked the hero ${metres.toFixed(2)} m`);
+    if (turnBetween(start.yaw, walked.yaw) > 1) fail('the stick alone turned the view');
+    const { width, height } = this.page.viewportSize();
+    await this.dragFrom({ x: kLookSpot.x * width, y: kLookSpot.y * height }, kLookSweep, 600);
+    const turned = await this.hero();
+    const degrees = turnBetween(walked.yaw, turned.yaw);
+    if (degrees < kLeastTurn) fail(`a drag of the look turned the view by ${degrees.toFixed(1)} degrees`);
+    return { metres, degrees };
   }
 
   // Closes whatever greets a player at home.
@@ -217,7 +268,8 @@ class Player {
 
   // Waits until the game has started again, as after a reload.
   async awaitGame() {
-    await this.page.waitForFunction(() => typeof window.windupConsole === 'function');
+    await until('the game did not start', kStartPatience,
+                async () => (await this.evaluate("typeof window.windupConsole === 'function'")) === true);
   }
 
   async photograph(shots, name) {
@@ -241,20 +293,19 @@ function withDeveloperConsole(options = []) {
   });
 }
 
-// A new page at the address, which may first be prepared, as with routes of its own. The init script is given the
-// argument.
+// A new page at the address, which may first be prepared, as with routes of its own.
 async function openPage(context, address,
-                        { initScript = withDeveloperConsole, argument, prepare = async () => {} } = {}) {
+                        { initScript = withDeveloperConsole, options = [], prepare = async () => {} } = {}) {
   const page = await context.newPage();
-  await page.addInitScript(initScript, argument);
+  await page.addInitScript(initScript, options);
   await prepare(page);
   page.on('pageerror', (error) => console.error(`page error: ${error.message}`));
   await page.goto(address);
   return page;
 }
 
-async function openGame(context, address, prepare) {
-  const player = new Player(await openPage(context, address, { prepare }));
+async function openGame(context, address, prepare, options) {
+  const player = new Player(await openPage(context, address, { prepare, options }));
   await player.awaitGame();
   return player;
 }
@@ -291,7 +342,9 @@ async function booksOf(address, name) {
 // { hasTouch: false, isMobile: false, deviceScaleFactor: 1 } does for a desktop's.
 function openTouchBrowser(profile, viewport, device = {}) {
   const flags = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
-                 '--disable-component-update', '--disable-sync', '--no-first-run'];
+                 '--disable-component-update', '--disable-sync', '--no-first-run',
+                 // As a phone's browser, which plays no sound before the player's first touch.
+                 '--autoplay-policy=document-user-activation-required'];
   if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
   return chromium.launchPersistentContext(profile, {
     executablePath: '/usr/bin/chromium',

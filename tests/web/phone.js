@@ -69,8 +69,11 @@ async function playWithBots(player, shots) {
   await player.photograph(shots, 'match');
   await until('the countdown did not end', kMatchPatience,
               async () => !(await player.read('TopBar/Clock/Time')).startsWith('start in'));
-  await player.drag('Joystick', { x: 0, y: -80 }, 1500);
+  const { metres, degrees } = await player.walkAndLook();
+  // The fire button looks too, as the thumb on it slides.
+  const aimed = await player.hero();
   await player.drag('Fire', { x: -120, y: 0 }, 600);
+  if ((await player.hero()).yaw === aimed.yaw) fail('a slide of the thumb on the fire button did not turn the view');
   const loaded = await player.readNumber('Ammo/Clip');
   await player.drag('Fire', { x: 0, y: 0 }, 1500);
   const left = await player.readNumber('Ammo/Clip');
@@ -82,7 +85,8 @@ async function playWithBots(player, shots) {
   if (!['Victory', 'Defeated', 'Match Draw'].includes(result)) fail(`the match ended in '${result}'`);
   await player.photograph(shots, 'result');
   await player.touch('Collect');
-  console.log(`walked, looked and fired ${loaded - left} shots against bots; the match ended in ${result}`);
+  console.log(`walked ${metres.toFixed(1)} m, turned ${degrees.toFixed(0)} degrees and fired ${loaded - left} shots ` +
+              `against bots; the match ended in ${result}`);
   return reward;
 }
 

@@ -117,7 +117,7 @@ async function fight(build, slot, hero) {
     } finally {
       await desktop.stop();
     }
-    const page = await openPage(context, address, { argument: match });
+    const page = await openPage(context, address, { options: match });
     const player = new Player(page);
     watch(player);
     await player.awaitGame();

@@ -26,7 +26,8 @@ const kTouchStep = 50;  // milliseconds between the moves of a dragging finger
 const kStickPush = { x: 0, y: -80 };  // forward, to the rim of the stick
 const kLookSweep = { x: 160, y: 0 };  // to the right
 const kLookSpot = { x: 0.62, y: 0.5 };  // of the page's width and height, clear of every button
-const kLeastWalk = 1;  // metres that a push of the stick for a second and a half walks at least
+const kStickPushTime = 800;  // milliseconds
+const kLeastWalk = 1;  // metres that a push of the stick for that long walks at least
 const kLeastTurn = 10;  // degrees that a sweep of the look turns at least
 
 function fail(why) {
@@ -216,19 +217,20 @@ class Player {
     return { x, y, z, yaw, pitch };
   }
 
-  // Walks the hero with the stick and turns its view with a drag elsewhere, and fails unless both told on it.
+  // Turns the hero's view with a drag on open screen and walks it with the stick, and fails unless both told on it.
+  // The look comes first and the walk is short, so that the hero is still standing, not yet in the fight, for both.
   async walkAndLook() {
     const start = await this.hero();
-    await this.drag('Joystick', kStickPush, 1500);
-    const walked = await this.hero();
-    const metres = Math.hypot(walked.x - start.x, walked.z - start.z);
-    if (metres < kLeastWalk) fail(`a push of the stick walked the hero ${metres.toFixed(2)} m`);
-    if (turnBetween(start.yaw, walked.yaw) > 1) fail('the stick alone turned the view');
     const { width, height } = this.page.viewportSize();
     await this.dragFrom({ x: kLookSpot.x * width, y: kLookSpot.y * height }, kLookSweep, 600);
     const turned = await this.hero();
-    const degrees = turnBetween(walked.yaw, turned.yaw);
+    const degrees = turnBetween(start.yaw, turned.yaw);
     if (degrees < kLeastTurn) fail(`a drag of the look turned the view by ${degrees.toFixed(1)} degrees`);
+    await this.drag('Joystick', kStickPush, kStickPushTime);
+    const walked = await this.hero();
+    const metres = Math.hypot(walked.x - turned.x, walked.z - turned.z);
+    if (metres < kLeastWalk) fail(`a push of the stick walked the hero ${metres.toFixed(2)} m`);
+    if (turnBetween(turned.yaw, walked.yaw) > 1) fail('the stick alone turned the view');
     return { metres, degrees };
   }
 

@@ -18,6 +18,7 @@ const kHero = 'Heavy';
 const kMatchPatience = 90000;  // milliseconds for a match to load and its countdown to end
 const kLongestMatch = 240000;  // from the start of the match to its reward
 const kCountingUp = 1000;  // milliseconds in which a counter that still counts moves on
+const kFireAttempts = 3;  // holds of the fire button, for a hero who may die in between
 
 // A number that counts up, once it has stopped.
 async function settledNumber(player, control) {
@@ -62,6 +63,21 @@ async function buyItem(player, address, name, shots) {
   console.log(`bought ${kItem} for ${price} iron keys`);
 }
 
+// Holds the fire button until the clip falls. A bot may kill the hero in between, whose next life has a full clip, so
+// a few tries are allowed.
+async function holdFire(player) {
+  const readings = [];
+  for (let attempt = 0; attempt < kFireAttempts; ++attempt) {
+    await player.find('Fire', kMatchPatience);  // once the hero is alive
+    const loaded = await player.readNumber('Ammo/Clip');
+    await player.drag('Fire', { x: 0, y: 0 }, 1500);
+    const left = await player.readNumber('Ammo/Clip');
+    if (left < loaded) return { loaded, left };
+    readings.push(`${left} of ${loaded}`);
+  }
+  return fail(`a held fire button left the clip at ${readings.join(', then ')}`);
+}
+
 // Plays a match against bots to its reward, and returns the reward shown.
 async function playWithBots(player, shots) {
   await player.touchAll(['Play', 'StartWithBots']);
@@ -69,15 +85,13 @@ async function playWithBots(player, shots) {
   await player.photograph(shots, 'match');
   await until('the countdown did not end', kMatchPatience,
               async () => !(await player.read('TopBar/Clock/Time')).startsWith('start in'));
-  const { metres, degrees } = await player.walkAndLook();
-  // The fire button looks too, as the thumb on it slides.
+  // At the spawn first, before the walk takes the hero into the fight. The fire button looks too, as the thumb on it
+  // slides.
   const aimed = await player.hero();
   await player.drag('Fire', { x: -120, y: 0 }, 600);
   if ((await player.hero()).yaw === aimed.yaw) fail('a slide of the thumb on the fire button did not turn the view');
-  const loaded = await player.readNumber('Ammo/Clip');
-  await player.drag('Fire', { x: 0, y: 0 }, 1500);
-  const left = await player.readNumber('Ammo/Clip');
-  if (left >= loaded) fail(`a held fire button left the clip at ${left} of ${loaded}`);
+  const { loaded, left } = await holdFire(player);
+  const { metres, degrees } = await player.walkAndLook();
   await player.photograph(shots, 'fight');
   await player.read('Coins/Amount', kLongestMatch);  // once the reward has been paid
   const reward = await settledNumber(player, 'Coins/Amount');

@@ -27,6 +27,12 @@ function fail(why) {
   throw new Error(why);
 }
 
+// Whether a field shows the text that was typed into it, as its own or as a password's dots, and not its
+// placeholder, which an empty field shows and which may be as long.
+function showsTyped(shown, text) {
+  return shown === text || (shown.length === text.length && /^•+$/.test(shown));
+}
+
 // Asks again and again until the test holds, or fails with what did not happen.
 async function until(what, patience, test) {
   const deadline = Date.now() + patience;
@@ -158,7 +164,7 @@ class Player {
       await this.page.waitForTimeout(kFocusWait);
       await this.page.keyboard.type(text);
       await this.page.waitForTimeout(kFocusWait);
-      if ((await this.read(field)).length === text.length) return;
+      if (showsTyped(await this.read(field), text)) return;
     }
     fail(`${field} did not take '${text}'`);
   }
@@ -283,15 +289,20 @@ async function booksOf(address, name) {
 // Runs a scenario in Chromium at the given size with a server of its own, whose data folder may first be given files.
 // The scenario gets { context, server, address, shots, watch }, where watch(player) names the page whose last lines
 // and picture tell of a failure.
-// Headless Chromium with touch and WebGL 2 in software, its profile in the folder.
-function openTouchBrowser(profile, viewport) {
+// Chromium's command line for WebGL 2 in software, and nothing of its own on the network.
+function touchBrowserFlags() {
   const flags = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
                  '--disable-component-update', '--disable-sync', '--no-first-run'];
   if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
+  return flags;
+}
+
+// Headless Chromium with touch and WebGL 2 in software, its profile in the folder.
+function openTouchBrowser(profile, viewport) {
   return chromium.launchPersistentContext(profile, {
     executablePath: '/usr/bin/chromium',
     headless: true,
-    args: flags,
+    args: touchBrowserFlags(),
     viewport,
     deviceScaleFactor: 2,
     hasTouch: true,
@@ -340,5 +351,5 @@ function main(viewport, scenario, dataFiles) {
 }
 
 module.exports = {
-  kPhone, kTablet, kRetry, kScreenPatience, fail, until, withDeveloperConsole, openTouchBrowser, openPage, openGame, signUp, booksOf, main,
+  kPhone, kTablet, kRetry, kScreenPatience, fail, showsTyped, until, freePort, withDeveloperConsole, touchBrowserFlags, openTouchBrowser, openPage, openGame, signUp, booksOf, main,
 };

@@ -39,6 +39,12 @@ function turnBetween(from, to) {
   return Math.abs(((to - from + 540) % 360) - 180);
 }
 
+// Whether a field shows the text that was typed into it, as its own or as a password's dots, and not its
+// placeholder, which an empty field shows and which may be as long.
+function showsTyped(shown, text) {
+  return shown === text || (shown.length === text.length && /^•+$/.test(shown));
+}
+
 // Asks again and again until the test holds, or fails with what did not happen.
 async function until(what, patience, test) {
   const deadline = Date.now() + patience;
@@ -185,7 +191,7 @@ class Player {
       await this.page.waitForTimeout(kFocusWait);
       await this.page.keyboard.type(text);
       await this.page.waitForTimeout(kFocusWait);
-      if ((await this.read(field)).length === text.length) return;
+      if (showsTyped(await this.read(field), text)) return;
     }
     fail(`${field} did not take '${text}'`);
   }
@@ -340,18 +346,23 @@ async function booksOf(address, name) {
   return fail(`${name} cannot sign in to the server`);
 }
 
-// Headless Chromium with touch and WebGL 2 in software, its profile in the folder. The device may say otherwise, as
-// { hasTouch: false, isMobile: false, deviceScaleFactor: 1 } does for a desktop's.
-function openTouchBrowser(profile, viewport, device = {}) {
+// Chromium's command line for WebGL 2 in software, and nothing of its own on the network.
+function touchBrowserFlags() {
   const flags = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
                  '--disable-component-update', '--disable-sync', '--no-first-run',
                  // As a phone's browser, which plays no sound before the player's first touch.
                  '--autoplay-policy=document-user-activation-required'];
   if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
+  return flags;
+}
+
+// Headless Chromium with touch and WebGL 2 in software, its profile in the folder. The device may say otherwise, as
+// { hasTouch: false, isMobile: false, deviceScaleFactor: 1 } does for a desktop's.
+function openTouchBrowser(profile, viewport, device = {}) {
   return chromium.launchPersistentContext(profile, {
     executablePath: '/usr/bin/chromium',
     headless: true,
-    args: flags,
+    args: touchBrowserFlags(),
     viewport,
     deviceScaleFactor: 2,
     hasTouch: true,
@@ -406,6 +417,6 @@ function main(viewport, scenario, dataFiles) {
 }
 
 module.exports = {
-  kSkipped, kPhone, kTablet, kRetry, kScreenPatience, fail, until, withDeveloperConsole, openTouchBrowser, openPage,
-  openGame, signUp, booksOf, Player, run, main,
+  kSkipped, kPhone, kTablet, kRetry, kScreenPatience, fail, showsTyped, until, freePort, withDeveloperConsole,
+  touchBrowserFlags, openTouchBrowser, openPage, openGame, signUp, booksOf, Player, run, main,
 };

@@ -15,7 +15,7 @@ const fs = require('fs');
 const path = require('path');
 const browser = require('../../tests/web/browser');
 const { kSkipped, kPhone, fail, until, openPage, Player, signUp, run } = browser;
-const { Desktop, Browser, signUp: roomSignUp, meet, startMatch } = require('../../tests/web/mixed_room');
+const { Desktop, desktopOptions, Browser, signUp: roomSignUp, openRoom, joinRoom, startMatch } = require('../../tests/web/room');
 
 const kChromium = '/usr/bin/chromium';
 const kScreen = { width: 1280, height: 720 };
@@ -224,7 +224,7 @@ async function room(build) {
   await run(build, kPhone, async ({ context, server, address, scratch, watch }) => {
     const desktopFolder = path.join(scratch, 'desktop');
     fs.mkdirSync(desktopFolder);
-    const desktop = new Desktop(`Desk${process.pid % 10000}`, desktopFolder, ['--server', server.desktopAddress, '--size', '640x360']);
+    const desktop = new Desktop(`Desk${process.pid % 10000}`, desktopFolder, desktopOptions(server.desktopAddress));
     try {
       let tally;
       const page = await openPage(context, address, { prepare: async (opened) => { tally = await countBytes(opened); } });
@@ -233,8 +233,9 @@ async function room(build) {
       watch(hands);
       await hands.awaitGame();
       await Promise.all([roomSignUp(phone), roomSignUp(desktop)]);
-      await meet(phone, desktop);
-      await startMatch(phone, desktop);
+      await openRoom(desktop, 'Toy box');
+      await joinRoom(phone);
+      await startMatch(desktop, [phone, desktop]);
       await until('the countdown did not end', kMatchPatience, async () => battleHasBegun(phone));
       const frameRates = [];
       page.on('console', (line) => frameRates.push(frameReport(line.text())?.framesPerSecond));

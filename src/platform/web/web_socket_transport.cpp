@@ -1,7 +1,10 @@
 #include "platform/web/web_socket_transport.h"
 
 #include <emscripten/emscripten.h>
+#include <emscripten/eventloop.h>
 #include <emscripten/websocket.h>
+
+#include <utility>
 
 #include "platform/world/log.h"
 #include "protocol/relay/web_relay.h"
@@ -14,6 +17,8 @@ using Kind = protocol::TransportEvent::Kind;
 
 constexpr double kMillisecondsPerSecond = 1000;
 constexpr unsigned long long kMaxWaitingBytes = 256 << 10;  // as the desktop's transport allows
+// Milliseconds; a hidden page's timers run at most once a second.
+constexpr double kWatchInterval = 1000;
 
 // An estimate of what a message of `size` bytes costs on the wire: IPv4, TCP with its timestamps, TLS's record, and
 // the frame's head, which a client masks.
@@ -29,7 +34,9 @@ std::uint64_t WireBytes(std::size_t size, bool secure, bool masked) {
 
 // The browser calls these between frames, with the transport that the socket was opened for.
 struct WebSocketTransport::Callbacks {
-  static EM_BOOL Open(int, const EmscriptenWebSocketOpenEvent*, void* transport) {
+  static void Open(void* transport) { static_cast<WebSocketTransport*>(transport)->Open(); }
+
+  static EM_BOOL Opened(int, const EmscriptenWebSocketOpenEvent*, void* transport) {
     static_cast<WebSocketTransport*>(transport)->Opened();
     return EM_TRUE;
   }
@@ -49,33 +56,31 @@ struct WebSocketTransport::Callbacks {
     static_cast<WebSocketTransport*>(transport)->Closed(DisconnectReason::Lost);
     return EM_TRUE;
   }
+
+  static void Watch(void* transport) { static_cast<WebSocketTransport*>(transport)->GiveUpIfUnpolled(); }
 };
 
 WebSocketTransport::WebSocketTransport(const std::optional<std::string>& url, bool secure,
                                        std::shared_ptr<protocol::Traffic> traffic)
-    : secure(secure), dialledAt(emscripten_get_now()), traffic(std::move(traffic)) {
-  if (url && emscripten_websocket_is_supported()) {
-    EmscriptenWebSocketCreateAttributes attributes;
-    emscripten_websocket_init_create_attributes(&attributes);
-    attributes.url = url->c_str();
-    attributes.createOnMainThread = EM_TRUE;
-    socket = emscripten_websocket_new(&attributes);
-  }
-  if (socket <= 0) {
-    Log::Info("Cannot open a WebSocket to {}", url.value_or("a relay address that is not understood"));
-    Closed(DisconnectReason::Unreachable);
+    : url(url.value_or("")),
+      secure(secure),
+      dialledAt(emscripten_get_now()),
+      polledAt(dialledAt),
+      traffic(std::move(traffic)) {
+  if (!url || !emscripten_websocket_is_supported()) {
+    CannotOpen();
     return;
   }
-  emscripten_websocket_set_onopen_callback(socket, this, Callbacks::Open);
-  emscripten_websocket_set_onmessage_callback(socket, this, Callbacks::Message);
-  emscripten_websocket_set_onclose_callback(socket, this, Callbacks::Close);
-  emscripten_websocket_set_onerror_callback(socket, this, Callbacks::Error);
+  opening = emscripten_set_timeout(Callbacks::Open, 0, this);
+  watch = emscripten_set_interval(Callbacks::Watch, kWatchInterval, this);
 }
 
 WebSocketTransport::~WebSocketTransport() { Close(DisconnectReason::ShuttingDown); }
 
 std::vector<protocol::TransportEvent> WebSocketTransport::Poll(double) {
-  const double waited = (emscripten_get_now() - dialledAt) / kMillisecondsPerSecond;
+  GiveUpIfUnpolled();
+  polledAt = emscripten_get_now();
+  const double waited = (polledAt - dialledAt) / kMillisecondsPerSecond;
   if (state == State::Dialling && waited >= protocol::kDialTimeout) {
     Close(DisconnectReason::Requested);
     events.push_back({Kind::Disconnected, 0, {}, DisconnectReason::Unreachable});
@@ -101,10 +106,31 @@ void WebSocketTransport::Disconnect(protocol::PeerId peer, DisconnectReason reas
 
 double WebSocketTransport::RoundTrip(protocol::PeerId peer) const { return peer == kRelay ? roundTrip : 0; }
 
+// Once the frame that dialled is over, so that the time of its work is not taken for the network's.
+void WebSocketTransport::Open() {
+  opening = 0;
+  EmscriptenWebSocketCreateAttributes attributes;
+  emscripten_websocket_init_create_attributes(&attributes);
+  attributes.url = url.c_str();
+  attributes.createOnMainThread = EM_TRUE;
+  socket = emscripten_websocket_new(&attributes);
+  if (socket <= 0) return CannotOpen();
+  handshakeFrom = emscripten_get_now();
+  emscripten_websocket_set_onopen_callback(socket, this, Callbacks::Opened);
+  emscripten_websocket_set_onmessage_callback(socket, this, Callbacks::Message);
+  emscripten_websocket_set_onclose_callback(socket, this, Callbacks::Close);
+  emscripten_websocket_set_onerror_callback(socket, this, Callbacks::Error);
+}
+
+void WebSocketTransport::CannotOpen() {
+  Log::Info("Cannot open a WebSocket to {}", url.empty() ? "a relay address that is not understood" : url);
+  Closed(DisconnectReason::Unreachable);
+}
+
 void WebSocketTransport::Opened() {
   if (state != State::Dialling) return;
   state = State::Open;
-  roundTrip = (emscripten_get_now() - dialledAt) / kMillisecondsPerSecond / 2;
+  roundTrip = (emscripten_get_now() - handshakeFrom) / kMillisecondsPerSecond / 2;
   events.push_back({Kind::Connected, kRelay});
 }
 
@@ -130,10 +156,20 @@ void WebSocketTransport::Closed(DisconnectReason reason) {
 // Tells the relay why, and hears no more of the socket.
 void WebSocketTransport::Close(DisconnectReason reason) {
   state = State::Closed;
+  if (opening) emscripten_clear_timeout(std::exchange(opening, 0));
+  if (watch) emscripten_clear_interval(std::exchange(watch, 0));
   if (socket <= 0) return;
   emscripten_websocket_close(socket, protocol::CloseCodeOf(reason), nullptr);
   emscripten_websocket_delete(socket);
   socket = 0;
+}
+
+void WebSocketTransport::GiveUpIfUnpolled() {
+  const double unpolled = (emscripten_get_now() - polledAt) / kMillisecondsPerSecond;
+  if (state != State::Open || unpolled < protocol::kLinkTimeout) return;
+  Log::Info("The game did not hear the relay for {:.0f} s, as while its page was put away; the connection is given up",
+            unpolled);
+  Closed(DisconnectReason::Lost);
 }
 
 }  // namespace windup

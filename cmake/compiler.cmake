@@ -5,9 +5,12 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -g1")
 
-# The browser's build has no threads: they would need the page to be served cross-origin isolated.
+# The browser's build has no threads: they would need the page to be served cross-origin isolated. Its exceptions are
+# WebAssembly's own; emscripten's other kind sends each call that may unwind through JavaScript, at a great cost.
 if(EMSCRIPTEN)
   set(threads "")
+  add_compile_options(-fwasm-exceptions)
+  add_link_options(-fwasm-exceptions)
 else()
   set(threads -pthread)
 endif()

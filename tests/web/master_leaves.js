@@ -16,7 +16,7 @@ const kPlayedBeforeLeaving = 5000;  // milliseconds of battle before the master 
 main(shortMatches(kMatchSeconds), async ({ dataFolder, phones, desktopFolder, games, servers }) => {
   const server = await startWholeServer(dataFolder, servers);
   const suffix = process.pid % 10000;
-  const desktop = new Desktop(`Desk${suffix}`, desktopFolder('desktop'), desktopOptions(server));
+  const desktop = new Desktop(`Desk${suffix}`, desktopFolder('desktop'), desktopOptions(server.desktop));
   games.push(desktop);
   const master = await phones.open(`Host${suffix}`, server.browser);
   games.push(master);

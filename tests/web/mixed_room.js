@@ -42,7 +42,7 @@ async function playTogether(server, browser, desktop) {
 
 main(shortMatches(15), async ({ dataFolder, phones, desktopFolder, games, servers }) => {
   const server = await startWholeServer(dataFolder, servers);
-  const desktop = new Desktop(`Desk${process.pid % 10000}`, desktopFolder('desktop'), desktopOptions(server));
+  const desktop = new Desktop(`Desk${process.pid % 10000}`, desktopFolder('desktop'), desktopOptions(server.desktop));
   games.push(desktop);
   const browser = await phones.open(`Pocket${process.pid % 10000}`, server.browser);
   games.push(browser);

@@ -7,8 +7,7 @@
 'use strict';
 
 const {
-  kScreenPatience, pause, shortMatches, startWholeServer, recordOf, signUp, playWithBots, awaitBattle, seeTheEnd,
-  expectPaidOnce, main,
+  kScreenPatience, pause, shortMatches, startWholeServer, phoneInABattle, seeTheEnd, expectPaidOnce, main,
 } = require('./room');
 const { fail } = require('./browser');
 
@@ -50,13 +49,7 @@ async function expectLiveMatch(game) {
 
 main(shortMatches(100), async ({ dataFolder, phones, games, servers }) => {
   const server = await startWholeServer(dataFolder, servers);
-  const phone = await phones.open(`Away${process.pid % 10000}`, server.browser);
-  games.push(phone);
-  await signUp(phone);
-  const before = await recordOf(server.browser, phone.name);
-
-  await playWithBots(phone);
-  await awaitBattle(phone);
+  const { phone, before } = await phoneInABattle(phones, games, server.browser, `Away${process.pid % 10000}`);
   await putAway(phone, kShortAbsence);
   await expectLiveMatch(phone);
   await phone.photograph('phone_away_back_in_the_match');

@@ -6,8 +6,7 @@
 'use strict';
 
 const {
-  kScreenPatience, pause, shortMatches, startSplitServer, recordOf, signUp, playWithBots, awaitBattle, seeTheEnd,
-  goHome, expectEqual, expectPaidOnce, main,
+  kScreenPatience, pause, shortMatches, startSplitServer, recordOf, phoneInABattle, seeTheEnd, goHome, expectEqual, expectPaidOnce, main,
 } = require('./room');
 const { fail, freePort } = require('./browser');
 
@@ -16,13 +15,7 @@ const kPanelRepeat = 2500;  // milliseconds in which a connection still lost wou
 
 main(shortMatches(45), async ({ dataFolder, phones, games, servers }) => {
   const server = await startSplitServer(dataFolder, await freePort(), servers);
-  const phone = await phones.open(`Lost${process.pid % 10000}`, server.browser);
-  games.push(phone);
-  await signUp(phone);
-  const before = await recordOf(server.browser, phone.name);
-
-  await playWithBots(phone);
-  await awaitBattle(phone);
+  const { phone, before } = await phoneInABattle(phones, games, server.browser, `Lost${process.pid % 10000}`);
   await pause(kPlayedBeforeTheRelayDies);
   server.relay.kill('SIGKILL');
   await phone.awaitControl('LostConnection/Retry', kScreenPatience);

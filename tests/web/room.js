@@ -376,6 +376,18 @@ async function awaitBattle(game) {
   }
 }
 
+// A new phone player, signed up, in the battle of a match with bots on the server whose backend's address that is.
+// Resolves to the phone and its record before the match.
+async function phoneInABattle(phones, games, backend, name) {
+  const phone = await phones.open(name, backend);
+  games.push(phone);
+  await signUp(phone);
+  const before = await recordOf(backend, phone.name);
+  await playWithBots(phone);
+  await awaitBattle(phone);
+  return { phone, before };
+}
+
 // What a player saw at the end of the match.
 async function seeTheEnd(game) {
   await game.read('Coins/Amount', kMatchPatience);  // once the reward has been paid
@@ -506,7 +518,7 @@ function main(titleData, scenario) {
 }
 
 module.exports = {
-  kScreenPatience, pause, shortMatches, Desktop, desktopOptions, Browser, startWholeServer, startSplitServer, recordOf, signUp, openRoom,
-  joinRoom, chat, hears, startMatch, playWithBots, awaitBattle, seeTheEnd, goHome, expectEqual, expectPaidOnce,
-  expectAgreement, main,
+  kScreenPatience, pause, shortMatches, Desktop, desktopOptions, Browser, startWholeServer, startSplitServer, recordOf,
+  signUp, openRoom, joinRoom, chat, hears, startMatch, playWithBots, awaitBattle, phoneInABattle, seeTheEnd, goHome,
+  expectEqual, expectPaidOnce, expectAgreement, main,
 };

@@ -29,6 +29,8 @@ const kLookSpot = { x: 0.62, y: 0.5 };  // of the page's width and height, clear
 const kStickPushTime = 800;  // milliseconds
 const kLeastWalk = 1;  // metres that a push of the stick for that long walks at least
 const kLeastTurn = 10;  // degrees that a sweep of the look turns at least
+const kLivesTried = 3;
+const kRespawnPatience = 30000;  // milliseconds
 
 function fail(why) {
   throw new Error(why);
@@ -223,21 +225,35 @@ class Player {
     return { x, y, z, yaw, pitch };
   }
 
-  // Turns the hero's view with a drag on open screen and walks it with the stick, and fails unless both told on it.
-  // The look comes first and the walk is short, so that the hero is still standing, not yet in the fight, for both.
+  // Walks the hero with the stick and turns its view with a drag elsewhere, and fails unless both told on it.
   async walkAndLook() {
-    const start = await this.hero();
-    const { width, height } = this.page.viewportSize();
-    await this.dragFrom({ x: kLookSpot.x * width, y: kLookSpot.y * height }, kLookSweep, 600);
-    const turned = await this.hero();
-    const degrees = turnBetween(start.yaw, turned.yaw);
-    if (degrees < kLeastTurn) fail(`a drag of the look turned the view by ${degrees.toFixed(1)} degrees`);
-    await this.drag('Joystick', kStickPush, kStickPushTime);
-    const walked = await this.hero();
-    const metres = Math.hypot(walked.x - turned.x, walked.z - turned.z);
-    if (metres < kLeastWalk) fail(`a push of the stick walked the hero ${metres.toFixed(2)} m`);
-    if (turnBetween(turned.yaw, walked.yaw) > 1) fail('the stick alone turned the view');
-    return { metres, degrees };
+    const walk = await this.whileAlive(async () => {
+      const start = await this.hero();
+      await this.drag('Joystick', kStickPush, kStickPushTime);
+      const walked = await this.hero();
+      if (turnBetween(start.yaw, walked.yaw) > 1) fail('the stick alone turned the view');
+      return Math.hypot(walked.x - start.x, walked.z - start.z);
+    }, (metres) => metres >= kLeastWalk, (metres) => `a push of the stick walked the hero ${metres.toFixed(2)} m`);
+    const look = await this.whileAlive(async () => {
+      const before = await this.hero();
+      const { width, height } = this.page.viewportSize();
+      await this.dragFrom({ x: kLookSpot.x * width, y: kLookSpot.y * height }, kLookSweep, 600);
+      return turnBetween(before.yaw, (await this.hero()).yaw);
+    }, (degrees) => degrees >= kLeastTurn,
+    (degrees) => `a drag of the look turned the view by ${degrees.toFixed(1)} degrees`);
+    return { metres: walk, degrees: look };
+  }
+
+  // Does something with the living hero until it holds. Only a hero that died meanwhile, whom a bot may have killed,
+  // is given another try, in its next life; a living one that fails fails the test.
+  async whileAlive(act, holds, failure) {
+    for (let life = 0; life < kLivesTried; ++life) {
+      await this.find('Fire', kRespawnPatience);
+      const result = await act();
+      if (holds(result)) return result;
+      if (await this.spot('Fire')) fail(failure(result));
+    }
+    return fail(`the hero died in each of ${kLivesTried} tries`);
   }
 
   // Closes whatever greets a player at home.

@@ -6,8 +6,8 @@
 'use strict';
 
 const {
-  pause, shortMatches, Desktop, desktopOptions, startWholeServer, recordOf, signUp, openRoom, joinRoom, chat, hears, startMatch,
-  awaitBattle, seeTheEnd, expectEqual, expectPaidOnce, expectAgreement, main,
+  pause, shortMatches, Desktop, desktopOptions, startWholeServer, recordOf, signUp, openRoom, joinRoom, chat, hears,
+  startMatch, awaitBattle, seeTheEnd, expectEqual, expectPaidOnce, expectAgreement, main,
 } = require('./room');
 
 const kMatchSeconds = 40;

@@ -9,8 +9,8 @@
 'use strict';
 
 const {
-  shortMatches, Desktop, desktopOptions, startWholeServer, recordOf, signUp, openRoom, joinRoom, chat, hears, startMatch, seeTheEnd,
-  goHome, expectEqual, expectPaidOnce, expectAgreement, main,
+  shortMatches, Desktop, desktopOptions, startWholeServer, recordOf, signUp, openRoom, joinRoom, chat, hears,
+  startMatch, seeTheEnd, goHome, expectEqual, expectPaidOnce, expectAgreement, main,
 } = require('./room');
 
 async function playTogether(server, browser, desktop) {

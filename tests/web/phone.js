@@ -18,7 +18,6 @@ const kHero = 'Heavy';
 const kMatchPatience = 90000;  // milliseconds for a match to load and its countdown to end
 const kLongestMatch = 240000;  // from the start of the match to its reward
 const kCountingUp = 1000;  // milliseconds in which a counter that still counts moves on
-const kFireAttempts = 3;  // holds of the fire button, for a hero who may die in between
 
 // A number that counts up, once it has stopped.
 async function settledNumber(player, control) {
@@ -63,19 +62,14 @@ async function buyItem(player, address, name, shots) {
   console.log(`bought ${kItem} for ${price} iron keys`);
 }
 
-// Holds the fire button until the clip falls. A bot may kill the hero in between, whose next life has a full clip, so
-// a few tries are allowed.
-async function holdFire(player) {
-  const readings = [];
-  for (let attempt = 0; attempt < kFireAttempts; ++attempt) {
-    await player.find('Fire', kMatchPatience);  // once the hero is alive
+// Holds the fire button, which must empty some of the clip.
+function holdFire(player) {
+  return player.whileAlive(async () => {
     const loaded = await player.readNumber('Ammo/Clip');
     await player.drag('Fire', { x: 0, y: 0 }, 1500);
-    const left = await player.readNumber('Ammo/Clip');
-    if (left < loaded) return { loaded, left };
-    readings.push(`${left} of ${loaded}`);
-  }
-  return fail(`a held fire button left the clip at ${readings.join(', then ')}`);
+    return { loaded, left: await player.readNumber('Ammo/Clip') };
+  }, ({ loaded, left }) => left < loaded,
+  ({ loaded, left }) => `a held fire button left the clip at ${left} of ${loaded}`);
 }
 
 // Plays a match against bots to its reward, and returns the reward shown.

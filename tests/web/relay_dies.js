@@ -6,7 +6,8 @@
 'use strict';
 
 const {
-  kScreenPatience, pause, shortMatches, startSplitServer, recordOf, phoneInABattle, seeTheEnd, goHome, expectEqual, expectPaidOnce, main,
+  kScreenPatience, pause, shortMatches, startSplitServer, recordOf, phoneInABattle, seeTheEnd, goHome, expectEqual,
+  expectPaidOnce, main,
 } = require('./room');
 const { fail, freePort } = require('./browser');
 

@@ -2,11 +2,12 @@
 //
 //   node tools/bench/browser.js BUILD PART      BUILD holds windup, windup-server and the browser's client in web/
 //
-// fight SLOT HERO   a match of that map slot at 1280x720 in the desktop's game and in the browser, and the tab's memory;
-//                  its picture goes to BUILD/shots/browser_bench_fight.png
-// visits           the bytes and seconds from opening the page to the login form, with an empty cache and a full one, and the
-//                  bytes to the first match of a new account
-// room             the bytes a second down to a phone and up from it, in a match of a friends' room with a desktop player
+// fight SLOT HERO   a match of that map slot at 1280x720 in the desktop's game and in the browser, and the tab's
+//                   memory; its picture goes to BUILD/shots/browser_bench_fight.png
+// visits            the bytes and seconds from opening the page to the login form, with an empty cache and a full
+//                   one, and the bytes to the first match of a new account
+// room              the bytes a second down to a phone and up from it, in a match of a friends' room with a desktop
+//                   player
 //
 // It prints one line of JSON with the figures, or exits with 77 and says why where it cannot run here.
 'use strict';
@@ -15,7 +16,9 @@ const fs = require('fs');
 const path = require('path');
 const browser = require('../../tests/web/browser');
 const { kSkipped, kPhone, fail, until, openPage, Player, signUp, run } = browser;
-const { Desktop, desktopOptions, Browser, signUp: roomSignUp, openRoom, joinRoom, startMatch } = require('../../tests/web/room');
+const {
+  Desktop, desktopOptions, Browser, signUp: roomSignUp, openRoom, joinRoom, startMatch,
+} = require('../../tests/web/room');
 
 const kChromium = '/usr/bin/chromium';
 const kScreen = { width: 1280, height: 720 };
@@ -227,7 +230,8 @@ async function room(build) {
     const desktop = new Desktop(`Desk${process.pid % 10000}`, desktopFolder, desktopOptions(server.desktopAddress));
     try {
       let tally;
-      const page = await openPage(context, address, { prepare: async (opened) => { tally = await countBytes(opened); } });
+      const prepare = async (opened) => { tally = await countBytes(opened); };
+      const page = await openPage(context, address, { prepare });
       const phone = new Browser(`Pocket${process.pid % 10000}`, page);
       const hands = new Player(page);
       watch(hands);

@@ -31,7 +31,9 @@ void ArenaPayloadManager::OnUpdate() {
   if (player) PointArrow(*direcValies, *player, bomb->Position());
   progressFill->fillAmount = coasterfollowerAdv->Progress();
 
-  if (!Current<Realtime>().IsMaster() || ArenaManager::instan->endGame) return;
+  // Before the battle the cart and its goal may not stand where the map puts them yet.
+  const ArenaManager& arena = *ArenaManager::instan;
+  if (!Current<Realtime>().IsMaster() || !arena.startedGame || arena.endGame) return;
   if (Distance(bomb->Position(), targetBomb->Position()) < kDeployDistance) {
     coasterfollowerAdv->speedFactor = kDeploySpeed;
     Deploy();

@@ -47,6 +47,20 @@ function showsTyped(shown, text) {
   return shown === text || (shown.length === text.length && /^•+$/.test(shown));
 }
 
+// Types into a field of the page until it shows the text: the field takes the keys once a frame has seen the touch.
+// Where `erase` is given, it empties a field that took only part of the text before the next attempt.
+async function typeUntilShown(page, field, text, { touch, read, erase = async () => {}, who = '' }) {
+  for (let attempt = 0; attempt < kTypingAttempts; ++attempt) {
+    await touch(field);
+    await page.waitForTimeout(kFocusWait);
+    await page.keyboard.type(text);
+    await page.waitForTimeout(kFocusWait);
+    if (showsTyped(await read(field), text)) return;
+    await erase(field);
+  }
+  fail(`${who}${field} did not take '${text}'`);
+}
+
 // Asks again and again until the test holds, or fails with what did not happen.
 async function until(what, patience, test) {
   const deadline = Date.now() + patience;
@@ -186,16 +200,9 @@ class Player {
     for (const control of controls) await this.touch(control, patience);
   }
 
-  // The field takes the keys once a frame has seen the touch.
-  async typeInto(field, text) {
-    for (let attempt = 0; attempt < kTypingAttempts; ++attempt) {
-      await this.touch(field);
-      await this.page.waitForTimeout(kFocusWait);
-      await this.page.keyboard.type(text);
-      await this.page.waitForTimeout(kFocusWait);
-      if (showsTyped(await this.read(field), text)) return;
-    }
-    fail(`${field} did not take '${text}'`);
+  typeInto(field, text) {
+    const touch = (control) => this.touch(control);
+    return typeUntilShown(this.page, field, text, { touch, read: (control) => this.read(control) });
   }
 
   // A finger that goes down on the control, moves by the offset in the first half of the time, holds, and lifts.
@@ -433,6 +440,6 @@ function main(viewport, scenario, dataFiles) {
 }
 
 module.exports = {
-  kSkipped, kPhone, kTablet, kRetry, kScreenPatience, fail, showsTyped, until, freePort, withDeveloperConsole,
-  touchBrowserFlags, openTouchBrowser, openPage, openGame, signUp, booksOf, Player, run, main,
+  kSkipped, kPhone, kTablet, kRetry, kScreenPatience, fail, typeUntilShown, until, freePort,
+  withDeveloperConsole, touchBrowserFlags, openTouchBrowser, openPage, openGame, signUp, booksOf, Player, run, main,
 };

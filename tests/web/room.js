@@ -8,7 +8,7 @@ const crypto = require('crypto');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { fail, showsTyped, withDeveloperConsole, touchBrowserFlags } = require('./browser');
+const { fail, typeUntilShown, withDeveloperConsole, touchBrowserFlags } = require('./browser');
 
 const kSkipped = 77;  // what ctest takes for a test that could not run here
 const kPhone = { width: 844, height: 390 };  // 19.5:9, held sideways
@@ -27,7 +27,6 @@ const kScreenPatience = 120000;  // from one screen to the next
 const kMatchPatience = 240000;  // from the start of a match to its reward
 const kRetry = 500;
 const kFocusWait = 400;  // a few frames of a slow software renderer
-const kTypingAttempts = 3;
 const kMostPanels = 8;  // that greet a player at home
 const kLinesKept = 60;  // of each game's log, told when something fails
 
@@ -205,15 +204,12 @@ class Browser extends Game {
   // The field takes the keys once a frame has seen the touch, in the page that has the browser's focus.
   async type(field, text) {
     await this.page.bringToFront();
-    for (let attempt = 0; attempt < kTypingAttempts; ++attempt) {
-      await this.tap(field);
-      await this.page.waitForTimeout(kFocusWait);
-      await this.page.keyboard.type(text);
-      await this.page.waitForTimeout(kFocusWait);
-      if (showsTyped(await this.read(field), text)) return;
-      await this.erase(field);
-    }
-    fail(`${this.name}: ${field} did not take '${text}'`);
+    await typeUntilShown(this.page, field, text, {
+      touch: (control) => this.tap(control),
+      read: (control) => this.read(control),
+      erase: (control) => this.erase(control),
+      who: `${this.name}: `,
+    });
   }
 
   // Empties a field that took only part of a text, so that the next attempt starts afresh.

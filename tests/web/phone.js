@@ -17,6 +17,7 @@ const kItem = 'round_glasses';  // bought with iron keys
 const kHero = 'Heavy';
 const kMatchPatience = 90000;  // milliseconds for a match to load and its countdown to end
 const kLongestMatch = 240000;  // from the start of the match to its reward
+const kHolds = 2;  // of the fire button in one life
 const kCountingUp = 1000;  // milliseconds in which a counter that still counts moves on
 
 // A number that counts up, once it has stopped.
@@ -62,12 +63,17 @@ async function buyItem(player, address, name, shots) {
   console.log(`bought ${kItem} for ${price} iron keys`);
 }
 
-// Holds the fire button, which must empty some of the clip.
+// Holds the fire button, which must empty some of the clip. A reload that ends during a hold refills it, so a hold
+// that left no less is held again from the new reading.
 function holdFire(player) {
   return player.whileAlive(async () => {
-    const loaded = await player.readNumber('Ammo/Clip');
-    await player.drag('Fire', { x: 0, y: 0 }, 1500);
-    return { loaded, left: await player.readNumber('Ammo/Clip') };
+    let shots = null;
+    for (let hold = 0; hold < kHolds && !(shots && shots.left < shots.loaded); ++hold) {
+      const loaded = await player.readNumber('Ammo/Clip');
+      await player.drag('Fire', { x: 0, y: 0 }, 1500);
+      shots = { loaded, left: await player.readNumber('Ammo/Clip') };
+    }
+    return shots;
   }, ({ loaded, left }) => left < loaded,
   ({ loaded, left }) => `a held fire button left the clip at ${left} of ${loaded}`);
 }

@@ -1,11 +1,16 @@
+#include <algorithm>
+#include <ranges>
+
 #include "content/match/cameras.h"
 #include "heroes/hud/ammo_couter.h"
+#include "platform/assets/files.h"
 #include "platform/input/input.h"
 #include "platform/realtime/realtime.h"
 #include "platform/render/camera.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/screen.h"
 #include "support/contact_sheet.h"
+#include "support/folders.h"
 #include "support/match_test.h"
 #include "support/shots.h"
 
@@ -25,22 +30,50 @@ struct HeroShots : MatchTest {
     return AddWorldCamera(NewObject("Watcher", eye, LookRotation(focus - eye)), 1);
   }
 
-  // The pixels inside a part of the display, at that size of the screen, that the weapon in view changes.
-  static int WeaponPixelsOn(Runtime& runtime, Object& weapon, glm::ivec2 size, std::string_view part) {
+  // The pixels, top row first, that the weapon in view changes at that size of the screen.
+  static std::vector<bool> ReachOf(Runtime& runtime, Object& weapon, glm::ivec2 size) {
     const Shot armed = TakeShot(runtime, size);
     weapon.SetActive(false);
     const Shot bare = TakeShot(runtime, size);
     weapon.SetActive(true);
-    const Area box = Display().object->Require(part).Get<Rect>()->Placed().Bounds();
-    const float scale = Current<Screen>().PixelsPerUnit();
-    int covered = 0;
-    for (int y = static_cast<int>(box.min.y * scale); y < static_cast<int>(box.max.y * scale); ++y) {
-      for (int x = static_cast<int>(box.min.x * scale); x < static_cast<int>(box.max.x * scale); ++x) {
-        const Vec2 point = (Vec2(x, size.y - 1 - y) + 0.5f) / Vec2(size);
-        covered += Distance(armed.ColorAt(point), bare.ColorAt(point)) > 0.04f;
+    std::vector<bool> reach(static_cast<std::size_t>(size.x * size.y));
+    for (int y = 0; y < size.y; ++y) {
+      for (int x = 0; x < size.x; ++x) {
+        const Vec2 point = (Vec2(x, y) + 0.5f) / Vec2(size);
+        reach[y * size.x + x] = Distance(armed.ColorAt(point), bare.ColorAt(point)) > 0.04f;
       }
     }
+    return reach;
+  }
+
+  // A part of the display named by its path, such as "Joystick/Ring".
+  static Object& PartOf(std::string_view path) {
+    Object* part = Display().object;
+    for (const auto name : std::views::split(path, '/'))
+      part = &part->Require(std::string_view(name.begin(), name.end()));
+    return *part;
+  }
+
+  // How many of the pixels inside that part of the display the weapon reaches.
+  static int PixelsWithin(const std::vector<bool>& reach, glm::ivec2 size, std::string_view part) {
+    const Area box = PartOf(part).Get<Rect>()->Placed().Bounds();
+    const float scale = Current<Screen>().PixelsPerUnit();
+    const glm::ivec2 low = glm::clamp(glm::ivec2(box.min * scale), glm::ivec2(0), size);
+    const glm::ivec2 high = glm::clamp(glm::ivec2(box.max * scale), glm::ivec2(0), size);
+    int covered = 0;
+    for (int y = low.y; y < high.y; ++y) {
+      for (int x = low.x; x < high.x; ++x) covered += reach[(size.y - 1 - y) * size.x + x];
+    }
     return covered;
+  }
+
+  // The display over the scene, with every pixel that some weapon reaches tinted red.
+  static void SaveReach(Runtime& runtime, const std::vector<bool>& reach, glm::ivec2 size, const std::string& name) {
+    std::vector<uint8_t> pixels = TakeShot(runtime, size).picture->CopyPixels();
+    for (std::size_t i = 0; i < reach.size(); ++i) {
+      if (reach[i]) pixels[i * 4] = static_cast<uint8_t>(std::min(255, pixels[i * 4] + 140));
+    }
+    WriteFile(BuildFolder() / "shots" / (name + ".png"), Picture(size.x, size.y, std::move(pixels)).Encode());
   }
 
   // The arms and weapon in view, at rest, draw nothing on these parts of the display, from 4:3 to 21:9.
@@ -50,7 +83,11 @@ struct HeroShots : MatchTest {
     Fight(seats);
     const Lane lane = FindOpenLane(20);
     std::vector<ContactSheet> frames;
-    for (const glm::ivec2 size : kScreenShapes) frames.emplace_back(6, size / 3);
+    std::vector<std::vector<bool>> reachOfAll;
+    for (const glm::ivec2 size : kScreenShapes) {
+      frames.emplace_back(6, size / 3);
+      reachOfAll.emplace_back(static_cast<std::size_t>(size.x * size.y));
+    }
     for (int id = 0; id < kHeroCount; ++id) {
       const Character& hero = As(id);
       Place(id, lane.start);
@@ -64,8 +101,10 @@ struct HeroShots : MatchTest {
           Display().object->SetActive(true);
           frames[shape].Add(game[id].runtime);
           Display().object->SetActive(false);
+          const std::vector<bool> reach = ReachOf(game[id].runtime, inView, size);
+          for (std::size_t i = 0; i < reach.size(); ++i) reachOfAll[shape][i] = reachOfAll[shape][i] || reach[i];
           for (const std::string_view part : parts) {
-            EXPECT_EQ(WeaponPixelsOn(game[id].runtime, inView, size, part), 0)
+            EXPECT_EQ(PixelsWithin(reach, size, part), 0)
                 << part << " under " << hero.heroName << " " << weapon << " at " << size.x << "x" << size.y;
           }
         }
@@ -74,7 +113,10 @@ struct HeroShots : MatchTest {
       Place(id, lane.start - lane.direction * 6.f);
     }
     for (int shape = 0; shape < std::ssize(kScreenShapes); ++shape) {
-      frames[shape].Save(fmt::format("{}_{}x{}", sheets, kScreenShapes[shape].x, kScreenShapes[shape].y));
+      const glm::ivec2 size = kScreenShapes[shape];
+      frames[shape].Save(fmt::format("{}_{}x{}", sheets, size.x, size.y));
+      SaveReach(game[kHeroCount - 1].runtime, reachOfAll[shape], size,
+                fmt::format("{}_reach_{}x{}", sheets, size.x, size.y));
     }
   }
 };
@@ -136,12 +178,13 @@ TEST_F(HeroShots, EveryWeaponIsInViewAndLeavesTheCrosshairFree) {
 }
 
 // Under a weapon in view, the glass of the buttons that switch weapons hid their pictures.
-TEST_F(HeroShots, EveryWeaponKeepsClearOfTheAmmunitionAndTheWeaponButtonsOnEveryShapeOfScreen) {
-  ExpectWeaponsClearOf({"Ammo", "Weapon0", "Weapon1"}, "heroes_first_person");
+TEST_F(HeroShots, EveryWeaponKeepsClearOfTheReadoutsAndTheFightButtonsOnEveryShapeOfScreen) {
+  ExpectWeaponsClearOf({"Health", "Ammo", "Weapon0", "Weapon1", "Reload", "Ability", "Scope"}, "heroes_first_person");
 }
 
-TEST_F(TouchHeroShots, EveryWeaponKeepsClearOfTheAmmunitionAndTheWeaponButtonsOnEveryShapeOfScreen) {
-  ExpectWeaponsClearOf({"Ammo", "Weapon0", "Weapon1"}, "heroes_first_person_touch");
+// The buttons at the right lie under the thumb, over the weapon, as on every phone.
+TEST_F(TouchHeroShots, EveryWeaponKeepsClearOfTheReadoutsTheWeaponButtonsAndTheStickOnEveryShapeOfScreen) {
+  ExpectWeaponsClearOf({"Health", "Ammo", "Weapon0", "Weapon1", "Joystick/Ring"}, "heroes_first_person_touch");
 }
 
 TEST_F(HeroShots, TheScoutRunsThroughBlockTown) {

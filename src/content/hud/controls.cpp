@@ -14,23 +14,30 @@ namespace {
 
 constexpr Plate kGlassDisc = WithRadius(kGlass, Plate::kRound);
 constexpr float kCornerButtonSize = kTouchSize;
-constexpr float kDesktopButtonSize = 68;
+constexpr float kTouchActionSize = 88;
+constexpr float kDesktopActionSize = 68;
+constexpr float kDesktopActionGap = 14;
 
-// Where a button lies, from the bottom right corner to its centre.
-struct Spot {
-  Vec2 touch;
-  Vec2 desktop;
-};
+// On a touch screen, from the bottom right corner to a button's centre: under the thumb, over the weapon.
 constexpr Vec2 kFireSpot{-218, 200};
 constexpr Vec2 kJumpSpot{-84, 92};
-constexpr Spot kReloadSpot{{-326, 84}, {-242, 150}};
-constexpr Spot kAbilitySpot{{-76, 250}, {-320, 66}};
-constexpr Spot kScopeSpot{{-160, 350}, {-400, 66}};
+constexpr Vec2 kReloadSpot{-326, 84};
+constexpr Vec2 kAbilitySpot{-76, 250};
+constexpr Vec2 kScopeSpot{-160, 350};
 
-Node AddActionButton(const Hud& hud, Node parent, std::string name, std::string_view icon, Spot spot, Key key) {
+// With a mouse and a keyboard the hero's buttons are mostly reminders of their keys, in a row over the health.
+Node AddActionButton(const Hud& hud, Node parent, std::string name, std::string_view icon, Vec2 touchSpot, Key key) {
   const bool touch = hud.display.isMobile;
-  const Node button = AddHudButton(parent, std::move(name), icon, touch ? 88 : kDesktopButtonSize);
-  return WithKey(button.CentredAt(Anchor::kBottomRight, touch ? spot.touch : spot.desktop), key);
+  const Node button = AddHudButton(parent, std::move(name), icon, touch ? kTouchActionSize : kDesktopActionSize);
+  if (touch) button.CentredAt(Anchor::kBottomRight, touchSpot);
+  return WithKey(button, key);
+}
+
+// Where they are added: the desktop's in the row, left to right as their keys are on the keyboard.
+Node ActionsParent(const Hud& hud, Node parent) {
+  if (hud.display.isMobile) return parent;
+  const Node row = AddRow(parent, "Actions", kDesktopActionGap).Size(0, kDesktopActionSize).FitWidth();
+  return row.At(Anchor::kBottomLeft, {kMargin, kDesktopActionsFromBottom});
 }
 
 void AddLayoutHandle(const Hud& hud, Node control, std::string id, float size) {
@@ -92,10 +99,11 @@ void AddAbilityButton(const Hud& hud, Node parent) {
 void AddFightButtons(const Hud& hud, Node parent) {
   GUIController& display = hud.display;
   AddWeaponButtons(hud, parent);
-  AddAbilityButton(hud, parent);
+  const Node actions = ActionsParent(hud, parent);
+  AddAbilityButton(hud, actions);
   display.reloadBtn =
-      AddActionButton(hud, parent, "Reload", "reload", kReloadSpot, Key::R).OnClick(display, &GUIController::Reload);
-  display.sniperScopeBtn = AddActionButton(hud, parent, "Scope", "scope", kScopeSpot, Key::MouseRight)
+      AddActionButton(hud, actions, "Reload", "reload", kReloadSpot, Key::R).OnClick(display, &GUIController::Reload);
+  display.sniperScopeBtn = AddActionButton(hud, actions, "Scope", "scope", kScopeSpot, Key::MouseRight)
                                .OnClick(display, &GUIController::Scope);
 }
 

@@ -107,6 +107,9 @@ void AddFightButtons(const Hud& hud, Node parent) {
                                .OnClick(display, &GUIController::Scope);
 }
 
+// With a mouse and a keyboard, where the way back to the first person stands in third person.
+constexpr float kBackToTheFightFromBottom = 32;
+
 // Takes the place of the weapons' buttons.
 void AddThirdPersonPanel(const Hud& hud, Node parent) {
   const Node panel = AddBox(parent, "ThirdPerson").Hidden();
@@ -117,7 +120,9 @@ void AddThirdPersonPanel(const Hud& hud, Node parent) {
   const Node back = AddButton(alive, "FirstPerson", "Back to the fight", "crosshair", kOrange, {270, kTouchSize});
   back.OnClick(hud.display, &GUIController::CancelTPS);
   if (!hud.display.isMobile) {
-    AddKeyCap(back.At(Anchor::kBottomRight, {-kMargin, 32}), "Click").CentredAt(Anchor::kBottom).Floating();
+    AddKeyCap(back.At(Anchor::kBottomRight, {-kMargin, kBackToTheFightFromBottom}), "Click")
+        .CentredAt(Anchor::kBottom)
+        .Floating();
     return;
   }
   back.At(Anchor::kBottom, {140, kHudMargin});
@@ -150,6 +155,16 @@ void AddCornerButtons(const Hud& hud, Node parent) {
   WithKey(add(right, "View", "camera"), Key::V).OnClick(display, &GUIController::SwitchSecurityCam);
 }
 
+constexpr float kResumeHintBelowCrosshair = 110;
+constexpr float kResumeHintOverTheWayBack = 14;
+
+Node AddResumeHint(Node resume, std::string keys, float width) {
+  const Node hint = AddImage(resume, "Hint", kGlass).Size(width, 104).Column(0);
+  AddTitle(hint, "Caption", "Click to play", 38);
+  AddCaption(hint, "Keys", std::move(keys), 20);
+  return hint.Hidden().Pop();
+}
+
 void AddDesktopControls(const Hud& hud, Node parent, CameraOverviewRotate& orbit) {
   DesktopControls& desktop = hud.display.object->Add<DesktopControls>();
   desktop.gUIController = hud.display;
@@ -158,10 +173,13 @@ void AddDesktopControls(const Hud& hud, Node parent, CameraOverviewRotate& orbit
   const Node resume = AddBox(parent, "Resume");
   resume->Add<Button>().pressedScale = 1;
   resume.OnClick(desktop, &DesktopControls::Resume);
-  const Node hint = AddImage(resume, "Hint", kGlass).Size(540, 104).At(Anchor::kCentre, {0, 110}).Column(0);
-  AddTitle(hint, "Caption", "Click to play", 38);
-  AddCaption(hint, "Keys", "WASD to move, Space to jump, click to fire", 20);
-  desktop.resumeHint = hint.Hidden().Pop();
+  // Under the crosshair, clear of the notices and the goal above it; in third person clear of the hero, over the way
+  // back to the fight.
+  desktop.resumeHint = AddResumeHint(resume, "WASD to move, Space to jump, click to fire", 540)
+                           .At(Anchor::kCentre, {0, -kResumeHintBelowCrosshair});
+  desktop.resumeHintThirdPerson =
+      AddResumeHint(resume, "WASD to move, right button to look around", 470)
+          .At(Anchor::kBottomRight, {-kMargin, kBackToTheFightFromBottom + kTouchSize + kResumeHintOverTheWayBack});
 }
 
 }  // namespace

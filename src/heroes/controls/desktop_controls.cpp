@@ -31,7 +31,10 @@ void DesktopControls::OnUpdate() {
 
   const bool isNeeded = NeedsMouse::Any() || input.typing || ArenaManager::instan->endGame;
   input.cursorCaptured = !released && !isNeeded;
-  resumeHint->SetActive(released && !isNeeded);
+  const bool waiting = released && !isNeeded;
+  const bool firstPerson = gUIController->character->FPSMode;
+  resumeHint->SetActive(waiting && firstPerson);
+  resumeHintThirdPerson->SetActive(waiting && !firstPerson);
 
   // The click that brings the mouse back is not a shot.
   const bool captured = wasCaptured && input.cursorCaptured;

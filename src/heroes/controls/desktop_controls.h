@@ -19,7 +19,9 @@ class DesktopControls : public Component {
 
   Ref<GUIController> gUIController;
   Ref<CameraOverviewRotate> orbit;
-  Ref<Object> resumeHint;  // shown while only a click is missing
+  // Shown while only a click is missing, the one that suits the view.
+  Ref<Object> resumeHint;
+  Ref<Object> resumeHintThirdPerson;
 
  private:
   void Look();

@@ -1,10 +1,33 @@
 #include "display_test.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/screen.h"
 
 namespace windup::test {
 namespace {
 
 struct Desktop : DisplayTest {
   static bool IsCaptured() { return Current<Input>().cursorCaptured; }
+  static Area BoundsOf(Object& part) { return part.Get<Rect>()->Placed().Bounds(); }
+
+  // The pixels inside that part of the display that show the player's own hero.
+  int HeroPixelsUnder(Object& part, glm::ivec2 size) {
+    const Area box = BoundsOf(part);
+    const float scale = Current<Screen>().PixelsPerUnit();
+    Display().object->SetActive(false);
+    const Shot seen = TakeShot(game[0].runtime, size);
+    MyHero().characterMovement->TPS->SetActive(false);
+    const Shot unseen = TakeShot(game[0].runtime, size);
+    MyHero().characterMovement->TPS->SetActive(true);
+    Display().object->SetActive(true);
+    int covered = 0;
+    for (int y = static_cast<int>(box.min.y * scale); y < static_cast<int>(box.max.y * scale); ++y) {
+      for (int x = static_cast<int>(box.min.x * scale); x < static_cast<int>(box.max.x * scale); ++x) {
+        const Vec2 point = (Vec2(x, size.y - 1 - y) + 0.5f) / Vec2(size);
+        covered += Distance(seen.ColorAt(point), unseen.ColorAt(point)) > 0.04f;
+      }
+    }
+    return covered;
+  }
 
   // As the window reports it.
   void Click(Vec2 place) {
@@ -27,6 +50,31 @@ TEST_F(Desktop, StartsWithTheHintSoThatTheClickThatTakesTheMouseFiresNothing) {
   EXPECT_EQ(Controller().bulletInClip, rounds);
   Click(Anchor::kCentre);
   EXPECT_EQ(Controller().bulletInClip, rounds - 1);
+}
+
+// The goal and the notices stand over the crosshair, and in third person the hero stands in the middle.
+TEST_F(Desktop, TheHintThatTakesTheMouseLeavesTheGoalTheNoticesAndTheHeroInSight) {
+  constexpr int kFlagScene = kFirstMatchScene + 1;
+  Gather({kHeavy}, kFlagScene);
+  StandInTheOpen();
+  constexpr glm::ivec2 kShapes[] = {{1024, 768}, {1280, 720}, {1680, 720}};
+  for (const glm::ivec2 size : kShapes) {
+    TakeShot(game[0].runtime, size);
+    const Area hint = BoundsOf(*Me().Find("Resume/Hint"));
+    for (const char* part : {"GoalLine", "Crosshair", "Notice", "Respawn", "Ammo"}) {
+      Object& shown = Me().Find(part) ? *Me().Find(part) : Display().object->Require(part);
+      EXPECT_TRUE(hint.Within(BoundsOf(shown)).IsEmpty()) << part << " at " << size.x << "x" << size.y;
+    }
+  }
+  Me().Hit(Key::V);
+  game.Run(0.6f);
+  ASSERT_TRUE(!MyHero().FPSMode && Me().Sees("Click to play"));
+  for (const glm::ivec2 size : kShapes) {
+    EXPECT_EQ(HeroPixelsUnder(*Me().Find("Resume/Hint"), size), 0) << size.x << "x" << size.y;
+  }
+  Shoot("desktop_third_person_hint");
+  Click(Anchor::kCentre);
+  EXPECT_TRUE(IsCaptured() && !MyHero().FPSMode && !Me().Sees("Click to play"));
 }
 
 TEST_F(Desktop, PlaysWithKeysAndMouse) {

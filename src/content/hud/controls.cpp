@@ -17,6 +17,8 @@ constexpr float kCornerButtonSize = kTouchSize;
 constexpr float kTouchActionSize = 88;
 constexpr float kDesktopActionSize = 68;
 constexpr float kDesktopActionGap = 14;
+// Over the health at the bottom left, clear of the portrait's hat and of every weapon in view.
+constexpr float kDesktopActionsFromBottom = 182;
 
 // On a touch screen, from the bottom right corner to a button's centre: under the thumb, over the weapon.
 constexpr Vec2 kFireSpot{-218, 200};

@@ -27,9 +27,6 @@ inline constexpr float kWeaponColumnWidth = 2 * kWeaponButtonSize.x + kWeaponBut
 // From the bottom to the weapon's buttons: with a mouse and keyboard their keys are shown beneath them.
 inline constexpr float kReadoutsFromBottom = 32;  // with a mouse and keyboard
 inline float WeaponButtonsFromBottom(const Hud& hud) { return hud.display.isMobile ? kHudMargin : kReadoutsFromBottom; }
-// With a mouse and keyboard the reload, ability and scope buttons stand over the health at the bottom left, clear of
-// the portrait's hat and of every weapon in view.
-inline constexpr float kDesktopActionsFromBottom = 182;
 
 // What tells the player something.
 void AddScope(const Hud& hud, Node parent);

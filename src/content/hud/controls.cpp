@@ -179,9 +179,12 @@ void AddDesktopControls(const Hud& hud, Node parent, CameraOverviewRotate& orbit
   // back to the fight.
   desktop.resumeHint = AddResumeHint(resume, "WASD to move, Space to jump, click to fire", 540)
                            .At(Anchor::kCentre, {0, -kResumeHintBelowCrosshair});
+  constexpr Vec2 kAside{-kMargin, kBackToTheFightFromBottom + kTouchSize + kResumeHintOverTheWayBack};
   desktop.resumeHintThirdPerson =
-      AddResumeHint(resume, "WASD to move, right button to look around", 470)
-          .At(Anchor::kBottomRight, {-kMargin, kBackToTheFightFromBottom + kTouchSize + kResumeHintOverTheWayBack});
+      AddResumeHint(resume, "WASD to move, right button to look around", 470).At(Anchor::kBottomRight, kAside);
+  // In the place of the way back, which a fallen hero lacks.
+  desktop.resumeHintWhileDead = AddResumeHint(resume, "V for the next camera", 400)
+                                    .At(Anchor::kBottomRight, {-kMargin, kBackToTheFightFromBottom});
 }
 
 }  // namespace

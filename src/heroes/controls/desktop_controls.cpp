@@ -31,10 +31,7 @@ void DesktopControls::OnUpdate() {
 
   const bool isNeeded = NeedsMouse::Any() || input.typing || ArenaManager::instan->endGame;
   input.cursorCaptured = !released && !isNeeded;
-  const bool waiting = released && !isNeeded;
-  const bool firstPerson = gUIController->character->FPSMode;
-  resumeHint->SetActive(waiting && firstPerson);
-  resumeHintThirdPerson->SetActive(waiting && !firstPerson);
+  ShowResumeHint(released && !isNeeded);
 
   // The click that brings the mouse back is not a shot.
   const bool captured = wasCaptured && input.cursorCaptured;
@@ -44,6 +41,13 @@ void DesktopControls::OnUpdate() {
 }
 
 void DesktopControls::OnDisable() { Current<Input>().cursorCaptured = false; }
+
+void DesktopControls::ShowResumeHint(bool waiting) {
+  const Character& hero = *gUIController->character;
+  resumeHint->SetActive(waiting && !hero.death && hero.FPSMode);
+  resumeHintThirdPerson->SetActive(waiting && !hero.death && !hero.FPSMode);
+  resumeHintWhileDead->SetActive(waiting && hero.death);
+}
 
 void DesktopControls::Look() {
   const Input& input = Current<Input>();

@@ -22,11 +22,13 @@ class DesktopControls : public Component {
   // Shown while only a click is missing, the one that suits the view.
   Ref<Object> resumeHint;
   Ref<Object> resumeHintThirdPerson;
+  Ref<Object> resumeHintWhileDead;
 
  private:
   void Look();
   void Trigger(bool captured);
   void ReadTauntKeys();
+  void ShowResumeHint(bool waiting);
 
   bool released = true;  // until the first click, which only takes the mouse
   bool firing = false;

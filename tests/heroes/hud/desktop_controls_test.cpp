@@ -75,6 +75,13 @@ TEST_F(Desktop, TheHintThatTakesTheMouseLeavesTheGoalTheNoticesAndTheHeroInSight
   Shoot("desktop_third_person_hint");
   Click(Anchor::kCentre);
   EXPECT_TRUE(IsCaptured() && !MyHero().FPSMode && !Me().Sees("Click to play"));
+
+  // A fallen hero has nothing to walk with.
+  ASSERT_TRUE(game.RunUntil([] { return Arena().startedGame; }, 15));
+  MyHero().healthController->TouchDamage(MyHero().healthController->maxHealth, 0, true);
+  Me().Hit(Key::Escape);
+  game.Run(0.3f);
+  EXPECT_TRUE(MyHero().death && Me().Sees("V for the next camera") && !Me().Sees("WASD"));
 }
 
 TEST_F(Desktop, PlaysWithKeysAndMouse) {

@@ -181,7 +181,7 @@ void AddDesktopControls(const Hud& hud, Node parent, CameraOverviewRotate& orbit
                            .At(Anchor::kCentre, {0, -kResumeHintBelowCrosshair});
   constexpr Vec2 kAside{-kMargin, kBackToTheFightFromBottom + kTouchSize + kResumeHintOverTheWayBack};
   desktop.resumeHintThirdPerson =
-      AddResumeHint(resume, "WASD to move, right button to look around", 470).At(Anchor::kBottomRight, kAside);
+      AddResumeHint(resume, "Hold the right button to look around", 400).At(Anchor::kBottomRight, kAside);
   // In the place of the way back, which a fallen hero lacks.
   desktop.resumeHintWhileDead = AddResumeHint(resume, "V for the next camera", 400)
                                     .At(Anchor::kBottomRight, {-kMargin, kBackToTheFightFromBottom});

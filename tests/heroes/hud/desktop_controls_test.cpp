@@ -52,10 +52,12 @@ TEST_F(Desktop, StartsWithTheHintSoThatTheClickThatTakesTheMouseFiresNothing) {
   EXPECT_EQ(Controller().bulletInClip, rounds - 1);
 }
 
+struct EveryHerosHint : Desktop, testing::WithParamInterface<int> {};
+
 // The goal and the notices stand over the crosshair, and in third person the hero stands in the middle.
-TEST_F(Desktop, TheHintThatTakesTheMouseLeavesTheGoalTheNoticesAndTheHeroInSight) {
+TEST_P(EveryHerosHint, ThatTakesTheMouseLeavesTheGoalTheNoticesAndTheHeroInSight) {
   constexpr int kFlagScene = kFirstMatchScene + 1;
-  Gather({kHeavy}, kFlagScene);
+  Gather({static_cast<HeroId>(GetParam())}, kFlagScene);
   StandInTheOpen();
   constexpr glm::ivec2 kShapes[] = {{1024, 768}, {1280, 720}, {1680, 720}};
   for (const glm::ivec2 size : kShapes) {
@@ -72,7 +74,7 @@ TEST_F(Desktop, TheHintThatTakesTheMouseLeavesTheGoalTheNoticesAndTheHeroInSight
   for (const glm::ivec2 size : kShapes) {
     EXPECT_EQ(HeroPixelsUnder(*Me().Find("Resume/Hint"), size), 0) << size.x << "x" << size.y;
   }
-  Shoot("desktop_third_person_hint");
+  Shoot(fmt::format("desktop_third_person_hint_{}", kHeroNamesById.at(GetParam())));
   Click(Anchor::kCentre);
   EXPECT_TRUE(IsCaptured() && !MyHero().FPSMode && !Me().Sees("Click to play"));
 
@@ -83,6 +85,9 @@ TEST_F(Desktop, TheHintThatTakesTheMouseLeavesTheGoalTheNoticesAndTheHeroInSight
   game.Run(0.3f);
   EXPECT_TRUE(MyHero().death && Me().Sees("V for the next camera") && !Me().Sees("WASD"));
 }
+
+INSTANTIATE_TEST_SUITE_P(, EveryHerosHint, testing::Range(0, kHeroCount),
+                         [](const auto& test) { return std::string(kHeroNamesById.at(test.param)); });
 
 TEST_F(Desktop, PlaysWithKeysAndMouse) {
   Fight({kSniper});

@@ -132,6 +132,10 @@ TEST_F(PayloadOnALateMap, TheCartWaitsAtTheStartOfItsTrackAndIsPushedAlongIt) {
 
   As(0);
   const Vec3 start = Cart().Position();
+  Place(0, Cart().ToWorld({-5, 0.5f, -10}));
+  AimAt(0, start + kUp * 3.f);
+  game.Run(0.5f);
+  SaveShot(game[0].runtime, "mode_payload_late_map");
   StandByCart(0);
   game.Run(kScanTime + 2);
   for (const int player : {0, 1}) {

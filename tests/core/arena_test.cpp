@@ -1,6 +1,8 @@
 #include "support/match_test.h"
 
 #include "bots/ai_controller_base.h"
+#include "content/maps/add_map.h"
+#include "content/match/match_slots.h"
 #include "core/match/coin_end_game.h"
 #include "core/state/game_manager_all.h"
 #include "platform/audio/mixer.h"
@@ -240,6 +242,64 @@ TEST_F(Match, GivesAHeroWithoutUsableTuningItsTemplates) {
   EXPECT_TRUE(hero.characterConfig.IsUsable());
   expectedErrors = 1;
 }
+
+// Each kind of match on a map whose bundle comes late, as a browser's does from its site once the match is chosen.
+struct LateMapCase {
+  const char* name;
+  int scene;
+
+  friend void PrintTo(const LateMapCase& kind, std::ostream* out) { *out << kind.name; }
+};
+
+class OnALateMap : public MatchTest, public testing::WithParamInterface<LateMapCase> {
+ protected:
+  OnALateMap() : MatchTest({.bundleArrivals = LateMaps(kLateQuestions)}) {}
+
+  static constexpr int kLateQuestions = 40;
+};
+
+TEST_P(OnALateMap, PutsEveryPlaceWhereTheMapDoesAndPlays) {
+  Fight({kScout, kScout}, GetParam().scene);
+  const auto map = LoadMap(kMatchSlots.at(GetParam().scene - kFirstMatchScene).map);
+  ASSERT_TRUE(map);
+  for (const int player : {0, 1}) {
+    const Character& hero = As(player);
+    Object& markers = *Arena().tranformTeams[kRedTeam]->Parent();
+    for (const auto& [name, places] : map->markers) {
+      const std::vector<Object*> shown = markers.Require(name).Children();
+      ASSERT_EQ(shown.size(), places.size()) << name;
+      float farthest = 0;
+      for (std::size_t place = 0; place < places.size(); ++place) {
+        farthest = std::max(farthest, Distance(shown[place]->Position(), places[place].position));
+      }
+      EXPECT_LT(farthest, 0.01f) << name << ", player " << player;
+    }
+    const auto nearest = std::ranges::min(map->markers.at(fmt::format("spawn_{}", hero.team)), {}, [&](auto& spawn) {
+      return Distance(spawn.position, hero.object->Position());
+    });
+    EXPECT_LT(Distance(nearest.position, hero.object->Position()), 2) << "player " << player;
+  }
+
+  // The clock counts on both, and the objective has not ended the match.
+  std::array<std::string, 2> clocks;
+  for (const int player : {0, 1}) {
+    As(player);
+    clocks[player] = Display().txtTime->text;
+  }
+  game.Run(2);
+  for (const int player : {0, 1}) {
+    As(player);
+    EXPECT_FALSE(Arena().endGame) << "player " << player;
+    EXPECT_NE(Display().txtTime->text, clocks[player]) << "player " << player;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, OnALateMap,
+    testing::Values(LateMapCase{"Score", kFirstMatchScene}, LateMapCase{"Flags", kFirstMatchScene + 1},
+                    LateMapCase{"Robots", kFirstMatchScene + 2}, LateMapCase{"Payload", kFirstMatchScene + 3},
+                    LateMapCase{"Hill", kFirstMatchScene + 6}, LateMapCase{"Impostor", kImpostorScene}),
+    [](const testing::TestParamInfo<LateMapCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace windup::test

@@ -1,5 +1,6 @@
 #include "support/match_test.h"
 
+#include <map>
 #include <stdexcept>
 
 #include "core/layers.h"
@@ -24,6 +25,15 @@ bool IsOpen(const Lane& lane, float length) {
 }
 
 }  // namespace
+
+AssetLibrary::Arrivals LateMaps(int questions) {
+  // Each client's library has its own copy, and so its own count.
+  return [questions, asked = std::map<std::string, int>()](const std::string& bundle) mutable {
+    if (!bundle.starts_with("map_")) return BundleArrival{};
+    const int question = ++asked[bundle];
+    return BundleArrival{.onItsWay = question <= questions, .progress = static_cast<float>(question) / questions};
+  };
+}
 
 Lane FindOpenLane(float length) {
   for (const Object* point : ArenaManager::instan->pathPoint->Children()) {

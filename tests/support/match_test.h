@@ -10,6 +10,10 @@
 
 namespace windup::test {
 
+// The maps come as a browser's do from its site: each one's bundle is on its way for the first so many questions about
+// it, of which a scene that waits for it asks one a frame, and shows how much of it has come.
+AssetLibrary::Arrivals LateMaps(int questions);
+
 // These act as that player of the game, and leave its current client as it was.
 void Place(Playground& game, int player, Vec3 position);
 void AimAt(Playground& game, int player, Vec3 point);

@@ -3,8 +3,8 @@
 // impostor scene the stick walks the hero and a drag turns its view.
 //
 //   node tests/web/modes.js BUILD online     the sound waits for the first touch and then plays, and the score match,
-//                                            capture the flag and king of the hill are played with bots over the
-//                                            relay's WebSocket
+//                                            capture the flag, king of the hill and payload are played with bots over
+//                                            the relay's WebSocket
 //   node tests/web/modes.js BUILD offline    with the relay out of reach the robots are fought offline, past the panel
 //                                            of a server that does not answer either; and the impostor scene, which
 //                                            only the command line opens
@@ -23,12 +23,14 @@ const kClockTick = 2500;  // milliseconds in which a running clock shows another
 const kGoals = {
   flags: /^Steal the (blue|red) briefcase and bring it to the (red|blue) stand$/,
   hill: /^Hold the ring under the crown/,
+  payload: /^Sta(nd|y) by the cart/,
   robots: /^Keep the robots' bomb from the fuse box/,
 };
 // Each kind's tab and map in the chooser, the row that shows its objective, the goal line of its countdown, and the
 // name of its picture. The rows of the other kinds are not shown beside it.
 const kModeRows = ['Flags', 'Hill', 'Payload', 'Robots', 'Minimap'];
 const kChooserModes = [
+  { tab: 'Payload', map: 'Branch Line', row: 'Payload', goal: kGoals.payload, shot: 'payload' },
   { tab: 'Competitive', map: 'Block Town', row: null, goal: null, shot: 'score', walks: true },
   { tab: 'Capture the Flag', map: 'Bookshelves', row: 'Flags', goal: kGoals.flags, shot: 'flags' },
   { tab: 'King of the Hill', map: 'Birthday Table', row: 'Hill', goal: kGoals.hill, shot: 'hill' },

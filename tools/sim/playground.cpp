@@ -6,6 +6,7 @@
 
 #include "core/match/arena_manager.h"
 #include "core/state/game_manager_all.h"
+#include "platform/assets/assets.h"
 #include "platform/realtime/realtime.h"
 #include "platform/world/world.h"
 
@@ -31,6 +32,9 @@ Playground::Player& Playground::AddPlayer(ClientSetup setup) {
   setup.touchScreen |= settings.touchScreen;
   setup.runtime.name = fmt::format("player {}", players.size() + 1);
   Player& player = *players.emplace_back(std::make_unique<Player>(clock, std::move(setup)));
+  if (settings.bundleArrivals) {
+    player.runtime.Install<Assets>(std::make_shared<AssetLibrary>(ShippedStreamingFolder(), settings.bundleArrivals));
+  }
   player.backendLink = &backend.Connect(player.runtime);
   player.line = &relay.Connect(player.runtime);
   return player;

@@ -8,6 +8,7 @@
 #include "app/client.h"
 #include "core/teams.h"
 #include "heroes/hero_equipments.h"
+#include "platform/assets/asset_library.h"
 #include "sim/memory_backend.h"
 #include "sim/memory_relay.h"
 
@@ -28,6 +29,8 @@ class Playground {
     float frame = 0.02f;              // seconds
     bool touchScreen = false;
     server::RelaySettings relay;
+    // How far each client's bundles have come, as a browser's from its site; by default all lie in the folder.
+    AssetLibrary::Arrivals bundleArrivals;
   };
 
   struct Player : Client {

@@ -14,6 +14,7 @@
 #include "core/match/time_counter.h"
 #include "core/net/arena_rpc_functions.h"
 #include "heroes/check_death.h"
+#include "platform/assets/assets.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/mixer.h"
 #include "platform/physics/collider.h"
@@ -139,8 +140,10 @@ void RegisterMatchScenes() {
   Scenes& scenes = Current<Scenes>();
   int buildIndex = kFirstMatchScene;
   for (const MatchSlot& slot : kMatchSlots) {
-    scenes.Register({fmt::format("Match{}", buildIndex), buildIndex, [&slot] { BuildMatchScene(slot); }});
-    scenes.Register({.name = slot.map, .build = [&slot] { BuildMapScene(slot.map); }});
+    // Both read the map's bundle, which a browser fetches when it is first asked for.
+    const auto mapOnItsWay = [&slot] { return BundleOnItsWay(slot.map); };
+    scenes.Register({fmt::format("Match{}", buildIndex), buildIndex, [&slot] { BuildMatchScene(slot); }, mapOnItsWay});
+    scenes.Register({.name = slot.map, .build = [&slot] { BuildMapScene(slot.map); }, .onItsWay = mapOnItsWay});
     ++buildIndex;
   }
 }

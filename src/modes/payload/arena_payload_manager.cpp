@@ -31,9 +31,7 @@ void ArenaPayloadManager::OnUpdate() {
   if (player) PointArrow(*direcValies, *player, bomb->Position());
   progressFill->fillAmount = coasterfollowerAdv->Progress();
 
-  // Before the battle the cart and its goal may not stand where the map puts them yet.
-  const ArenaManager& arena = *ArenaManager::instan;
-  if (!Current<Realtime>().IsMaster() || !arena.startedGame || arena.endGame) return;
+  if (!Current<Realtime>().IsMaster() || ArenaManager::instan->endGame) return;
   if (Distance(bomb->Position(), targetBomb->Position()) < kDeployDistance) {
     coasterfollowerAdv->speedFactor = kDeploySpeed;
     Deploy();

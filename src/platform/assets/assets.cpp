@@ -31,4 +31,9 @@ Assets::Assets(std::shared_ptr<AssetLibrary> library) : library(std::move(librar
   });
 }
 
+std::optional<float> BundleOnItsWay(const std::string& name) {
+  const BundleArrival arrival = Current<Assets>().Library().ArrivalOf(name);
+  return arrival.onItsWay ? std::optional(arrival.progress) : std::nullopt;
+}
+
 }  // namespace windup

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,10 @@ std::filesystem::path ShippedStreamingFolder();
 // in the browser the page brings those of the first screen before the program starts, and the first question about
 // any other sets it on its way from the site.
 BundleArrival ArrivalOfShippedBundle(const std::string& name);
+
+// While a bundle of the runtime's library is on its way, how far it has come; nothing once it is there or cannot
+// come. A scene whose build reads the bundle waits with this (`Scene::onItsWay`).
+std::optional<float> BundleOnItsWay(const std::string& name);
 
 // `LoadAsset<Model>("heroes/scout")`: decoded once, while a scene or anyone else holds it; null, with an error line,
 // when it is missing or damaged.

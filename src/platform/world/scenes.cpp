@@ -8,6 +8,7 @@ namespace windup {
 namespace {
 
 constexpr SceneLoad kFinished{.progress = 1, .done = true};
+constexpr float kArrivalShare = 0.9f;  // of a load's progress, that of what its build waits for
 
 template <class Key>
 std::shared_ptr<const SceneLoad> Refuse(const Key& key) {
@@ -54,13 +55,25 @@ std::shared_ptr<const SceneLoad> Scenes::RequestReplacement(const Scene& scene) 
 }
 
 void Scenes::LoadRequested() {
-  const std::vector<Request> added = std::exchange(additions, {});
-  // What was to be added to the old scene has no place in a new one.
-  if (replacement) return Replace(*std::exchange(replacement, std::nullopt));
-  for (const Request& request : added) {
-    World::Current().Construct(request.scene.build);
-    *request.load = kFinished;
+  std::vector<Request> added = std::exchange(additions, {});
+  if (replacement) {
+    // What was to be added to the old scene has no place in a new one.
+    if (IsAtHand(*replacement)) Replace(*std::exchange(replacement, std::nullopt));
+    return;
   }
+  // In the order asked for: one that waits holds back those after it.
+  const auto waiting = std::find_if_not(added.begin(), added.end(), IsAtHand);
+  for (auto request = added.begin(); request != waiting; ++request) {
+    World::Current().Construct(request->scene.build);
+    *request->load = kFinished;
+  }
+  additions.insert(additions.begin(), std::make_move_iterator(waiting), std::make_move_iterator(added.end()));
+}
+
+bool Scenes::IsAtHand(const Request& request) {
+  const std::optional<float> coming = request.scene.onItsWay ? request.scene.onItsWay() : std::nullopt;
+  if (coming) request.load->progress = kArrivalShare * std::clamp(*coming, 0.f, 1.f);
+  return !coming;
 }
 
 void Scenes::Replace(const Request& request) {

@@ -17,6 +17,9 @@ struct Scene {
   std::string name;
   int buildIndex = kNoIndex;
   std::function<void()> build;  // creates the scene's objects with `NewObject`
+  // While something that `build` reads is still on its way, such as a bundle, how far it has come (0 to 1); nothing
+  // once all is at hand. A load waits for it.
+  std::function<std::optional<float>()> onItsWay;
 };
 
 // A load in progress, to be polled.
@@ -26,8 +29,9 @@ struct SceneLoad {
   bool failed = false;  // there is no such scene
 };
 
-// The known scenes and the open one. A load is carried out early in the next frame, after the service callbacks;
-// of several that replace the scene, the last one asked for wins.
+// The known scenes and the open one. A load is carried out early in the next frame, after the service callbacks, or in
+// the first frame after that in which its scene has all it reads at hand; of several that replace the scene, the last
+// one asked for wins.
 class Scenes : public System {
  public:
   void Register(Scene scene);
@@ -59,6 +63,8 @@ class Scenes : public System {
   const Scene* Find(int buildIndex) const;
   const Scene* Find(std::string_view name) const;
   std::shared_ptr<const SceneLoad> RequestReplacement(const Scene& scene);
+  // False while the scene waits for what it reads, whose progress the load then shows.
+  static bool IsAtHand(const Request& request);
   void Replace(const Request& request);
 
   std::vector<Scene> known;

@@ -17,6 +17,8 @@ constexpr float kScanTime = 1.5f;  // seconds in which a move has spread and bee
 
 class Payload : public MatchTest {
  protected:
+  using MatchTest::MatchTest;
+
   static ArenaPayloadManager& Rules() { return *ArenaPayloadManager::instan; }
   static CoasterfollowerAdv& Follower() { return *Rules().coasterfollowerAdv; }
   static Object& Cart() { return *Rules().bomb; }
@@ -112,6 +114,36 @@ TEST_F(Payload, ANewMasterMovesTheCartOnFromWhereItStands) {
   game.Run(4);
   EXPECT_GT(Follower().Progress(), progress);
   EXPECT_LT(Distance(Cart().Position(), left), 8);
+}
+
+// As in a browser, which fetches the map from its site once the match is chosen.
+struct PayloadOnALateMap : Payload {
+  PayloadOnALateMap() : Payload({.bundleArrivals = LateMaps(40)}) {}
+};
+
+TEST_F(PayloadOnALateMap, TheCartWaitsAtTheStartOfItsTrackAndIsPushedAlongIt) {
+  Fight({{kScout, kBlueTeam}, {kHeavy, kRedTeam}}, kScene);
+  for (const int player : {0, 1}) {
+    As(player);
+    ASSERT_FALSE(Follower().positions.empty()) << "player " << player;
+    EXPECT_LT(Distance(Cart().Position(), Follower().positions[Follower().startingPositon]), 0.1f);
+    EXPECT_GT(Distance(Cart().Position(), Rules().targetBomb->Position()), ArenaPayloadManager::kDeployDistance);
+  }
+
+  As(0);
+  const Vec3 start = Cart().Position();
+  Place(0, Cart().ToWorld({-5, 0.5f, -10}));
+  AimAt(0, start + kUp * 3.f);
+  game.Run(0.5f);
+  SaveShot(game[0].runtime, "mode_payload_late_map");
+  StandByCart(0);
+  game.Run(kScanTime + 2);
+  for (const int player : {0, 1}) {
+    As(player);
+    EXPECT_GT(Distance(Cart().Position(), start), 0.5f) << "player " << player;
+    EXPECT_FALSE(Rules().deployed) << "player " << player;
+    EXPECT_FALSE(Arena().endGame) << "player " << player;
+  }
 }
 
 // Blind, so that they do not fight each other on the way.

@@ -1,5 +1,7 @@
 #include "support/world_test.h"
 
+#include <map>
+
 #include "platform/world/device.h"
 #include "platform/world/scenes.h"
 #include "platform/world/world.h"
@@ -137,6 +139,38 @@ TEST_F(Worlds, ALoadReplacesAllButSurvivorsAndAnAdditiveLoadAdds) {
   EXPECT_THAT(trace, ElementsAre("keeper", "second", "map"));
   EXPECT_TRUE(scenes.Load(7)->failed);
   expectedErrors = 1;
+}
+
+TEST_F(Worlds, ALoadWaitsForWhatItsSceneReadsAndKeepsTheOrderAskedFor) {
+  std::map<std::string, std::optional<float>> coming = {{"Second", 0.5f}, {"Map", 0.2f}};
+  const auto onItsWay = [&coming](const char* name) { return [&coming, name] { return coming[name]; }; };
+  Scenes& scenes = Current<Scenes>();
+  scenes.Register({"First", 0, [] { NewObject("first"); }});
+  scenes.Register({"Second", 1, [] { NewObject("second"); }, onItsWay("Second")});
+  scenes.Register({.name = "Map", .build = [] { NewObject("map"); }, .onItsWay = onItsWay("Map")});
+  scenes.Register({.name = "Props", .build = [] { NewObject("props"); }});
+
+  scenes.Load(0);
+  Step();
+  const auto second = scenes.Load(1);
+  Run(0.5f);
+  EXPECT_EQ(scenes.ActiveIndex(), 0);
+  EXPECT_TRUE(scenes.IsLoading());
+  EXPECT_FLOAT_EQ(second->progress, 0.45f);
+  coming["Second"].reset();
+  Step();
+  EXPECT_TRUE(second->done);
+  EXPECT_EQ(scenes.ActiveIndex(), 1);
+
+  const auto map = scenes.LoadAdditive("Map");
+  const auto props = scenes.LoadAdditive("Props");
+  Run(0.5f);
+  EXPECT_FALSE(props->done) << "behind the map";
+  coming["Map"].reset();
+  Step();
+  EXPECT_TRUE(map->done && props->done);
+  for (const Object* root : World::Current().Roots()) trace.push_back(root->name);
+  EXPECT_THAT(trace, ElementsAre("second", "map", "props"));
 }
 
 TEST_F(Worlds, APausedRuntimeStandsStillWhileTheWallClockRuns) {

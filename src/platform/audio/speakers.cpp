@@ -27,17 +27,16 @@ Speakers::Speakers(std::unique_ptr<Output> output) : output(std::move(output)) {
 
 Speakers::~Speakers() {
   alDeleteSources(kChannels, sources.data());
-  for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer);
+  for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer.name);
 }
 
 void Speakers::Start(int channel, const std::shared_ptr<const SoundClip>& clip, float fromSecond, bool loop,
                      Setting setting) {
   const ALuint source = sources.at(channel);
   alSourceStop(source);
-  const std::size_t known = buffers.size();
-  alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
-  attached.at(channel) = clip;
-  if (buffers.size() > known) DropUnheard();
+  const unsigned buffer = BufferOf(clip);
+  alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+  attached.at(channel) = buffer;
   alSourcei(source, AL_LOOPING, loop);
   alSourcef(source, AL_SEC_OFFSET, fromSecond);
   Adjust(channel, setting);
@@ -67,20 +66,31 @@ void Speakers::SetPaused(bool paused) {
 }
 
 unsigned Speakers::BufferOf(const std::shared_ptr<const SoundClip>& clip) {
-  const auto [entry, isNew] = buffers.try_emplace(clip);
-  if (isNew) {
-    const std::vector<std::int16_t> samples = clip->Samples();
-    alGenBuffers(1, &entry->second);
-    alBufferData(entry->second, clip->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                 static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), clip->SampleRate());
+  if (const auto found = buffers.find(clip.get()); found != buffers.end() && !found->second.clip.expired()) {
+    return found->second.name;
   }
-  return entry->second;
+  // Before the new samples come, so that the old and the new are not held at once.
+  DropUnheard();
+  Buffer& buffer = buffers[clip.get()];
+  buffer.clip = clip;
+  const std::vector<std::int16_t> samples = clip->Samples();
+  alGenBuffers(1, &buffer.name);
+  alBufferData(buffer.name, clip->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+               static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), clip->SampleRate());
+  return buffer.name;
 }
 
 void Speakers::DropUnheard() {
-  std::erase_if(buffers, [](const auto& entry) {
-    if (entry.first.use_count() > 1) return false;
-    alDeleteBuffers(1, &entry.second);
+  std::erase_if(buffers, [this](const auto& entry) {
+    const Buffer& buffer = entry.second;
+    if (!buffer.clip.expired()) return false;
+    for (int channel = 0; channel < kChannels; ++channel) {
+      if (attached[channel] != buffer.name) continue;
+      alSourceStop(sources[channel]);
+      alSourcei(sources[channel], AL_BUFFER, 0);
+      attached[channel] = 0;
+    }
+    alDeleteBuffers(1, &buffer.name);
     return true;
   });
 }

@@ -33,7 +33,8 @@ class Speakers {
   // Fades out within a few milliseconds, as a cut would click.
   void Silence(int channel);
   void SetPaused(bool paused);
-  // Copies a clip's samples into the sound library now, which its first start would otherwise do.
+  // Copies a clip's samples into the sound library now, which its first start would otherwise do. The copy lasts
+  // while others hold the clip.
   void Prepare(const std::shared_ptr<const SoundClip>& clip) { BufferOf(clip); }
 
   // The next stretch of a recorder's sound, as left and right.
@@ -41,16 +42,21 @@ class Speakers {
 
  private:
   struct Output;
+  // The library's copy of a clip's samples. The weak pointer tells a dead clip from a new one at its address.
+  struct Buffer {
+    std::weak_ptr<const SoundClip> clip;
+    unsigned name = 0;
+  };
 
   explicit Speakers(std::unique_ptr<Output> output);
   unsigned BufferOf(const std::shared_ptr<const SoundClip>& clip);
-  // Frees the samples of the clips that neither a channel nor anyone else holds any more.
+  // Frees the samples of the clips that nobody holds any more, taking them from any channel that still has them.
   void DropUnheard();
 
   std::unique_ptr<Output> output;
   std::array<unsigned, kChannels> sources{};
-  std::array<std::shared_ptr<const SoundClip>, kChannels> attached;  // the clip whose buffer each channel has
-  std::map<std::shared_ptr<const SoundClip>, unsigned> buffers;
+  std::array<unsigned, kChannels> attached{};  // the buffer that each channel has, or 0
+  std::map<const SoundClip*, Buffer> buffers;
 };
 
 }  // namespace windup

@@ -1,6 +1,7 @@
 #include "platform/audio/audio.h"
 
 #include "platform/assets/asset_error.h"
+#include "platform/assets/assets.h"
 #include "platform/audio/mixer.h"
 #include "support/world_test.h"
 
@@ -143,6 +144,24 @@ TEST_F(HeardAudio, PausingTheAppSilencesIt) {
   EXPECT_LT(Listen().x, kSilent);
   runtime.SetPaused(false);
   EXPECT_GT(Listen().x, std::max(before / 2, 100 * kSilent));
+}
+
+// The speakers' copy of a clip's samples, the long music's above all, lasts only as long as the clip: once its sound
+// has stopped and its scene lets go of it, both are freed. A clip prepared for later is kept until it plays.
+TEST_F(HeardAudio, AClipHeardIsFreedWithItsSceneButOnePreparedWaitsForItsStart) {
+  AudioSource& hum = Hum(kZero);
+  const float loud = Listen().x;
+  ASSERT_GT(loud, 100 * kSilent);
+  hum.Stop();
+  Current<Mixer>().Prepare(kBang);
+  const std::weak_ptr<const SoundClip> heard = kHum.Clip();
+  const std::weak_ptr<const SoundClip> prepared = kBang.Clip();
+  Current<Assets>().Library().ReleaseUnused();
+  EXPECT_TRUE(heard.expired());
+  EXPECT_FALSE(prepared.expired());
+
+  Hum(kZero);
+  EXPECT_NEAR(Listen().x, loud, loud / 10) << "the sound comes back from its file";
 }
 
 }  // namespace

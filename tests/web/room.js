@@ -41,15 +41,18 @@ function shortMatches(seconds) {
   return JSON.stringify(changes);
 }
 
-// Keeps the last lines of a log and hands the developer console's answers, in order, to whoever waits for them.
+// Keeps the last lines of a log and hands the developer console's answers, in order, to whoever waits for them, and
+// every line to its listeners.
 class ConsoleLog {
   constructor() {
     this.lines = [];
     this.answers = [];
+    this.listeners = [];
   }
 
   // A line said again, as by a question asked until it is answered, is kept once.
   add(text) {
+    this.listeners.forEach((listener) => listener(text));
     if (this.lines[this.lines.length - 1] !== text) this.lines = this.lines.slice(-kLinesKept).concat([text]);
     const at = text.indexOf('console: ');
     if (at >= 0) this.answers.push(text.slice(at + 'console: '.length));

@@ -51,7 +51,9 @@ bool Mixer::IsPlaying(const Sound& sound) const {
 
 void Mixer::Present() {
   Advance(Time::RealDelta());
-  if (speakers) FeedSpeakers();
+  if (!speakers) return;
+  FeedSpeakers();
+  speakers->Refill();
 }
 
 void Mixer::Pause(bool paused) {

@@ -88,6 +88,14 @@ struct HeardAudio : WorldTest {
     return source;
   }
 
+  // The loudness of the next stretch of sound, left and right together.
+  float Level(float seconds) {
+    float energy = 0;
+    const std::vector<Vec2> frames = speakers->Record(seconds);
+    for (const Vec2 frame : frames) energy += glm::dot(frame, frame);
+    return std::sqrt(energy / static_cast<float>(frames.size()));
+  }
+
   static constexpr float kSilent = 1e-5f;
   Object& head = NewObject("head");
   Speakers* speakers = nullptr;
@@ -162,6 +170,40 @@ TEST_F(HeardAudio, AClipHeardIsFreedWithItsSceneButOnePreparedWaitsForItsStart) 
 
   Hum(kZero);
   EXPECT_NEAR(Listen().x, loud, loud / 10) << "the sound comes back from its file";
+}
+
+// Music is too long to hold decompressed, and so only its next few seconds are: it plays on well past them as the
+// frames go by, round its loop, and on after a frame so long that it has played all it had.
+TEST_F(HeardAudio, StreamedMusicPlaysOnRoundItsLoopAndAfterALongFrame) {
+  const Sound music{"sounds/music_match"};
+  ASSERT_GT(music.Length(), Speakers::kLongestWhole);
+  AudioSource& source = NewObject("music").Add<AudioSource>();
+  source.clip = music;
+  source.loop = source.positioned = false;
+  source.Play();
+  Step();
+  for (int second = 0; second < 6; ++second) {
+    EXPECT_GT(Level(1), 100 * kSilent) << "at second " << second;
+    Step();
+  }
+  source.Stop();
+  Step();
+
+  const float nearTheEnd = music.Length() - 0.5f;
+  speakers->Start(0, music.Clip(), nearTheEnd, true, {});
+  speakers->Start(1, music.Clip(), nearTheEnd, false, {});
+  Level(0.6f);
+  const float looped = Level(1);
+  speakers->Silence(0);
+  Step();
+  Level(0.25f);  // as the silence fades in
+  EXPECT_GT(looped, 100 * kSilent);
+  EXPECT_LT(Level(1), kSilent) << "the end without its loop";
+
+  speakers->Start(0, music.Clip(), 0, true, {});
+  Level(4);
+  Step();
+  EXPECT_GT(Level(1), 100 * kSilent);
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ class Mixer : public System {
   void Stop(const Choice& chosen);
   bool IsPlaying(const Choice& chosen) const;
   bool IsPlaying(const Sound& sound) const;
-  // Decodes a sound and hands it to the speakers now, so that a long one costs its first start nothing. The clip is
-  // kept until then, as its scene may let go of it meanwhile.
+  // Decodes a sound and hands it to the speakers now, so that its first start costs little. The clip is kept until
+  // then, as its scene may let go of it meanwhile.
   void Prepare(const Sound& sound);
 
   void AddListener(AudioListener& listener) { listeners.emplace_back(listener); }

@@ -23,6 +23,7 @@ Mixer::Mixer(std::unique_ptr<Speakers> speakers) : speakers(std::move(speakers))
 void Mixer::Start(Voice voice) {
   voice.clip = voice.sound.Clip();
   if (!voice.clip) return;
+  std::erase(prepared, voice.clip);
   voice.FollowSource();
   voices.push_back(voice);
   onStarted.Emit(voice.sound);
@@ -30,7 +31,9 @@ void Mixer::Start(Voice voice) {
 
 void Mixer::Prepare(const Sound& sound) {
   const std::shared_ptr<const SoundClip> clip = sound.Clip();
-  if (clip && speakers) speakers->Prepare(clip);
+  if (!clip || !speakers) return;
+  speakers->Prepare(clip);
+  if (std::ranges::find(prepared, clip) == prepared.end()) prepared.push_back(clip);
 }
 
 void Mixer::Stop(const Choice& chosen) {
@@ -48,7 +51,9 @@ bool Mixer::IsPlaying(const Sound& sound) const {
 
 void Mixer::Present() {
   Advance(Time::RealDelta());
-  if (speakers) FeedSpeakers();
+  if (!speakers) return;
+  FeedSpeakers();
+  speakers->Refill();
 }
 
 void Mixer::Pause(bool paused) {

@@ -27,7 +27,8 @@ class Mixer : public System {
   void Stop(const Choice& chosen);
   bool IsPlaying(const Choice& chosen) const;
   bool IsPlaying(const Sound& sound) const;
-  // Decodes a sound and hands it to the speakers now, so that a long one costs its first start nothing.
+  // Decodes a sound and hands it to the speakers now, so that its first start costs little. The clip is kept until
+  // then, as its scene may let go of it meanwhile.
   void Prepare(const Sound& sound);
 
   void AddListener(AudioListener& listener) { listeners.emplace_back(listener); }
@@ -48,7 +49,8 @@ class Mixer : public System {
 
   std::unique_ptr<Speakers> speakers;
   std::vector<Voice> voices;
-  std::deque<int> freeChannels;  // the one that has been free for longest first
+  std::vector<std::shared_ptr<const SoundClip>> prepared;  // that have not yet been started
+  std::deque<int> freeChannels;                            // the one that has been free for longest first
   std::vector<Ref<AudioListener>> listeners;
   Vec3 ears = kZero;
   Quat facing = kNoRotation;

@@ -48,6 +48,24 @@ class VorbisReader {
   std::size_t position = 0;
 };
 
+// Fills the span from the reader, as far as the stream goes; returns how many bytes that took.
+std::size_t ReadInto(OggVorbis_File& file, std::span<char> room) {
+  std::size_t filled = 0;
+  while (filled < room.size()) {
+    constexpr bool kBigEndian = std::endian::native == std::endian::big;
+    const std::span<char> rest = room.subspan(filled);
+    const long read =
+        ov_read(&file, rest.data(), static_cast<int>(rest.size()), kBigEndian, sizeof(std::int16_t), 1, nullptr);
+    if (read <= 0) break;
+    filled += static_cast<std::size_t>(read);
+  }
+  return filled;
+}
+
+std::span<char> BytesOf(std::vector<std::int16_t>& samples) {
+  return {reinterpret_cast<char*>(samples.data()), samples.size() * sizeof(std::int16_t)};
+}
+
 }  // namespace
 
 std::shared_ptr<const SoundClip> SoundClip::Decode(std::string_view bytes) {
@@ -66,14 +84,30 @@ std::shared_ptr<const SoundClip> SoundClip::Decode(std::string_view bytes) {
 std::vector<std::int16_t> SoundClip::Samples() const {
   VorbisReader reader(bytes);
   std::vector<std::int16_t> samples(frames * channels);
-  std::span room(reinterpret_cast<char*>(samples.data()), samples.size() * sizeof(std::int16_t));
-  while (!room.empty()) {
-    constexpr bool kBigEndian = std::endian::native == std::endian::big;
-    const long read =
-        ov_read(&reader.file, room.data(), static_cast<int>(room.size()), kBigEndian, sizeof(std::int16_t), 1, nullptr);
-    if (read <= 0) break;
-    room = room.subspan(read);
+  ReadInto(reader.file, BytesOf(samples));
+  return samples;
+}
+
+struct SoundClip::Stream::Reader : VorbisReader {
+  using VorbisReader::VorbisReader;
+};
+
+SoundClip::Stream::Stream(std::shared_ptr<const SoundClip> clip, float fromSecond)
+    : clip(std::move(clip)), reader(std::make_unique<Reader>(this->clip->bytes)) {
+  const auto first = static_cast<std::int64_t>(fromSecond * static_cast<float>(this->clip->sampleRate));
+  if (first > 0) ov_pcm_seek(&reader->file, std::min(first, this->clip->frames - 1));
+}
+
+SoundClip::Stream::~Stream() = default;
+
+std::vector<std::int16_t> SoundClip::Stream::Next(std::int64_t frames, bool loop) {
+  std::vector<std::int16_t> samples(frames * clip->channels);
+  std::size_t filled = ReadInto(reader->file, BytesOf(samples));
+  if (loop && filled < BytesOf(samples).size()) {
+    ov_pcm_seek(&reader->file, 0);
+    filled += ReadInto(reader->file, BytesOf(samples).subspan(filled));
   }
+  samples.resize(filled / sizeof(std::int16_t));
   return samples;
 }
 

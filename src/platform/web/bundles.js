@@ -27,7 +27,7 @@ mergeInto(LibraryManager.library, {
           arrival.arrived += bytes;
         }).then(function(data) {
           if (!FS.analyzePath(bundles.kFolder).exists) FS.mkdir(bundles.kFolder);
-          FS.writeFile(bundles.path(name), data);
+          FS.writeFile(bundles.path(name), data, {canOwn: true});  // no copy of them
           delete bundles.arrivals[name];
         }, function(error) {
           // An answer such as "404 Not Found" is final; silence may end.

@@ -1,6 +1,7 @@
 #include "platform/audio/audio.h"
 
 #include "platform/assets/asset_error.h"
+#include "platform/assets/assets.h"
 #include "platform/audio/mixer.h"
 #include "support/world_test.h"
 
@@ -87,6 +88,14 @@ struct HeardAudio : WorldTest {
     return source;
   }
 
+  // The loudness of the next stretch of sound, left and right together.
+  float Level(float seconds) {
+    float energy = 0;
+    const std::vector<Vec2> frames = speakers->Record(seconds);
+    for (const Vec2 frame : frames) energy += glm::dot(frame, frame);
+    return std::sqrt(energy / static_cast<float>(frames.size()));
+  }
+
   static constexpr float kSilent = 1e-5f;
   Object& head = NewObject("head");
   Speakers* speakers = nullptr;
@@ -143,6 +152,58 @@ TEST_F(HeardAudio, PausingTheAppSilencesIt) {
   EXPECT_LT(Listen().x, kSilent);
   runtime.SetPaused(false);
   EXPECT_GT(Listen().x, std::max(before / 2, 100 * kSilent));
+}
+
+// The speakers' copy of a clip's samples, the long music's above all, lasts only as long as the clip: once its sound
+// has stopped and its scene lets go of it, both are freed. A clip prepared for later is kept until it plays.
+TEST_F(HeardAudio, AClipHeardIsFreedWithItsSceneButOnePreparedWaitsForItsStart) {
+  AudioSource& hum = Hum(kZero);
+  const float loud = Listen().x;
+  ASSERT_GT(loud, 100 * kSilent);
+  hum.Stop();
+  Current<Mixer>().Prepare(kBang);
+  const std::weak_ptr<const SoundClip> heard = kHum.Clip();
+  const std::weak_ptr<const SoundClip> prepared = kBang.Clip();
+  Current<Assets>().Library().ReleaseUnused();
+  EXPECT_TRUE(heard.expired());
+  EXPECT_FALSE(prepared.expired());
+
+  Hum(kZero);
+  EXPECT_NEAR(Listen().x, loud, loud / 10) << "the sound comes back from its file";
+}
+
+// Music is too long to hold decompressed, and so only its next few seconds are: it plays on well past them as the
+// frames go by, round its loop, and on after a frame so long that it has played all it had.
+TEST_F(HeardAudio, StreamedMusicPlaysOnRoundItsLoopAndAfterALongFrame) {
+  const Sound music{"sounds/music_match"};
+  ASSERT_GT(music.Length(), Speakers::kLongestWhole);
+  AudioSource& source = NewObject("music").Add<AudioSource>();
+  source.clip = music;
+  source.loop = source.positioned = false;
+  source.Play();
+  Step();
+  for (int second = 0; second < 6; ++second) {
+    EXPECT_GT(Level(1), 100 * kSilent) << "at second " << second;
+    Step();
+  }
+  source.Stop();
+  Step();
+
+  const float nearTheEnd = music.Length() - 0.5f;
+  speakers->Start(0, music.Clip(), nearTheEnd, true, {});
+  speakers->Start(1, music.Clip(), nearTheEnd, false, {});
+  Level(0.6f);
+  const float looped = Level(1);
+  speakers->Silence(0);
+  Step();
+  Level(0.25f);  // as the silence fades in
+  EXPECT_GT(looped, 100 * kSilent);
+  EXPECT_LT(Level(1), kSilent) << "the end without its loop";
+
+  speakers->Start(0, music.Clip(), 0, true, {});
+  Level(4);
+  Step();
+  EXPECT_GT(Level(1), 100 * kSilent);
 }
 
 }  // namespace

@@ -89,19 +89,22 @@ Routine AIControllerBase::WaitMatch() {
     co_return character->healthController->CallMedic();
   }
 
+  // Among the players waiting at the spawn, whom the bot must not jostle.
   agent->stoppingDistance = kWanderStoppingDistance;
+  agent->roundObstacles = true;
   GoToSpawnPoint();
   while (!arena.startedGame) {
     MovementStep();
     if (Distance(object->Position(), agent->Destination()) < kWanderArrival) {
       botMoment->Move(kZero);
       co_await Seconds(Random::Float(1, 3));
-      if (arena.startedGame) co_return;
+      if (arena.startedGame) break;
       GoToSpawnPoint();
     }
     UseAbility();
     co_await NextFrame();
   }
+  agent->roundObstacles = false;
 }
 
 void AIControllerBase::GoToSpawnPoint() {

@@ -79,10 +79,10 @@ void AIRunAround::StartJump() {
 // The brain's object keeps to the ground, so the hero has landed when it is back down on that.
 Routine AIRunAround::Fly() {
   float upward = kJumpSpeed;
-  for (float height = 0; height >= 0; height += upward * Time::Delta()) {
+  for (float height = 0; height >= 0;) {
     object->SetLocalPosition(Offset() + kUp * height);
     co_await NextFrame();
-    upward -= kGravity * Time::Delta();
+    height += Accelerate(upward, -kGravity, Time::Delta());
   }
   FinishJump();
 }

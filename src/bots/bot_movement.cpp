@@ -4,6 +4,7 @@
 #include "heroes/cameras/tps_look_at.h"
 #include "heroes/hero.h"
 #include "platform/navigation/nav_agent.h"
+#include "platform/navigation/nav_obstacle.h"
 
 namespace windup {
 namespace {
@@ -32,6 +33,7 @@ void BotMovement::SetCharacter(Character& hero) {
   if (hero.tPSLookAt) hero.tPSLookAt->target = targetLook;
 
   own.SetEnabled(false);
+  if (NavObstacle* obstacle = hero.object->Get<NavObstacle>()) obstacle->SetEnabled(false);
   hero.characterMovement = this;
   SetEnabled(true);
 }

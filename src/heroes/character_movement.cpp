@@ -84,10 +84,7 @@ void CharacterMovement::ShowJump(bool jumping) {
   for (const Ref<Animator>& arms : character->characterController->FPSAnimators) arms->SetBool("Jump", jumping);
 }
 
-void CharacterMovement::Fall() {
-  verticalSpeed += kGravity * Time::Delta();
-  characterController->Move(kUp * verticalSpeed * Time::Delta());
-}
+void CharacterMovement::Fall() { characterController->Move(kUp * Accelerate(verticalSpeed, kGravity, Time::Delta())); }
 
 void CharacterMovement::PlayFootsteps(Vec3 input) {
   if (input == kZero || !isGrounded || Time::Now() <= nextFootStep) return;

@@ -9,6 +9,8 @@ namespace windup::test {
 namespace {
 
 struct Walking : MatchTest {
+  using MatchTest::MatchTest;
+
   // The first player on open ground, facing along it.
   void Stand(const std::vector<Playground::Seat>& seats) {
     Fight(seats);
@@ -79,6 +81,44 @@ TEST_F(Walking, OnlyTheScoutJumpsAgainInTheAirAndOnlyOnce) {
     EXPECT_NEAR(highest, peak, 0.5f);
   }
 }
+
+constexpr float kJumpHeight = 5;
+constexpr float kLanded = 0.05f;  // units above the ground
+
+struct WalkingAtAFrameStep : Walking, testing::WithParamInterface<float> {
+  WalkingAtAFrameStep() : Walking({.frame = GetParam()}) {}
+};
+
+// A phone's browser may draw as few as four frames a second, and its hero must go as far and jump as high there.
+TEST_P(WalkingAtAFrameStep, GoesAsFarAndJumpsAsHighAsAtSixtyFramesASecond) {
+  Stand({kSoldier});
+  CharacterMovement& movement = *As(0).characterMovement;
+  const Vec3 start = movement.object->Position();
+  Hold(Key::W);
+  game.Run(1);
+  Hold(Key::W, false);
+  EXPECT_NEAR(Distance(start, movement.object->Position()), movement.speed, movement.speed / 10);
+
+  // Under the open sky, on a floor of its own.
+  Object& floor = NewObject("Floor", lane.start + kUp * 300.f);
+  floor.SetLayer(kGroundLayer);
+  floor.Add<Collider>(BoxShape{{5, 1, 5}, kDown * 0.5f});
+  Place(0, floor.Position());
+  game.Run(0.5f);
+  const float ground = movement.object->Position().y;
+  movement.Jump();
+  float highest = 0;
+  ASSERT_TRUE(game.RunUntil(
+      [&] {
+        const float height = movement.object->Position().y - ground;
+        highest = std::max(highest, height);
+        return highest > kLanded && height < kLanded;
+      },
+      3));
+  EXPECT_NEAR(highest, kJumpHeight, 0.3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WalkingAtAFrameStep, testing::Values(0.016f, 0.1f, 0.25f));
 
 TEST_F(Walking, TheThirdPersonCameraKeepsOnTheHerosSideOfAWall) {
   Stand({kScout});

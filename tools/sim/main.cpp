@@ -60,6 +60,9 @@ int main(int argc, char** argv) {
   app.add_option("--clients", plan.clients, "Players in the room, 1 to 10; 1 plays offline")
       ->check(CLI::Range(1, kTeamCount * kTeamSize))
       ->option_text("K");
+  app.add_option("--frame", plan.playground.frame, "The step of every frame, as a slow device draws them")
+      ->check(CLI::PositiveNumber)
+      ->option_text("SECONDS");
   app.add_option("--title", plan.playground.titleChanges, "A JSON object whose keys replace those of the title data")
       ->option_text("JSON");
   app.add_option("--master-leaves-at", plan.masterLeavesAt, "Counted from the start of the countdown")

@@ -13,6 +13,7 @@
 #include "heroes/hero.h"
 #include "heroes/take_damage.h"
 #include "heroes/visuals/animator_helper.h"
+#include "platform/navigation/nav_obstacle.h"
 #include "platform/physics/character_mover.h"
 #include "platform/realtime/transform_stream.h"
 #include "platform/render/add_model.h"
@@ -75,6 +76,7 @@ void AddMovement(Character& hero, const FigureDesign& design) {
   hero.characterMovement = movement;
   movement.character = hero;
   movement.characterController = root.Add<CharacterMover>(kRadius, kHeight);
+  root.Add<NavObstacle>();  // a bot's movement switches it off: its agent keeps the room
   movement.groundCheck = root.AddChild("GroundCheck", kUp * 0.25f);
   movement.groundMask = kSceneryMask;
   movement.teleportLayerMark = MaskOf(kTeleportLayer);

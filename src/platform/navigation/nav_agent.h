@@ -15,11 +15,12 @@ namespace windup {
 // object, the agent does not.
 class NavAgent : public Component {
  public:
-  float speed = 10;            // units a second
-  float acceleration = 60;     // units a second, each second
-  float turnSpeed = 540;       // degrees a second, towards where it walks
-  float stoppingDistance = 0;  // it stands once the way that is left is this short
-  float radius = 1.1f;         // of the room that it wants among other agents
+  float speed = 10;             // units a second
+  float acceleration = 60;      // units a second, each second
+  float turnSpeed = 540;        // degrees a second, towards where it walks
+  float stoppingDistance = 0;   // it stands once the way that is left is this short
+  float radius = 1.1f;          // of the room that it wants among other agents
+  bool roundObstacles = false;  // it gives the obstacles the same room
 
   // Live, and on or near a navigation mesh.
   bool IsOnMesh();

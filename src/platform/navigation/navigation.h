@@ -10,8 +10,10 @@
 namespace windup {
 
 class NavAgent;
+class NavObstacle;
 
-// Walks the live agents over the scene's navigation mesh, which a NavSurface provides.
+// Walks the live agents over the scene's navigation mesh, which a NavSurface provides, round each other and, where
+// they ask for it, the obstacles.
 class Navigation : public System {
  public:
   // Null while the scene has none.
@@ -21,11 +23,13 @@ class Navigation : public System {
 
  private:
   friend class NavAgent;
+  friend class NavObstacle;
   friend class NavSurface;
 
   std::shared_ptr<const NavMesh> mesh;
   Roster<NavAgent> agents;
-  std::vector<Vec3> crowd;
+  Roster<NavObstacle> obstacles;
+  std::vector<Vec3> crowd;  // the agents' places, then the obstacles'
 };
 
 }  // namespace windup

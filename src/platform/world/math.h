@@ -45,6 +45,14 @@ float AngleBetween(Vec3 a, Vec3 b);
 // The shortest turn, -180 to 180.
 float DeltaAngle(float from, float to);
 
+// How far something that moves at `speed` under a steady `acceleration` goes in that time, with `speed` brought up
+// to its end. Exact, so that a jump rises as high at any frame rate.
+inline float Accelerate(float& speed, float acceleration, float seconds) {
+  const float way = (speed + acceleration * seconds / 2) * seconds;
+  speed += acceleration * seconds;
+  return way;
+}
+
 float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 Quat RotateTowards(Quat from, Quat to, float maxDegrees);

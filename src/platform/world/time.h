@@ -5,7 +5,9 @@
 namespace windup {
 
 inline constexpr float kPhysicsStep = 0.02f;  // seconds
-inline constexpr float kLongestFrame = 0.1f;  // seconds; game time skips the rest of a longer frame
+// A phone's browser may draw no more than four frames a second, and its game must keep pace with the wall clock and
+// its peers. Game time skips the rest of a longer frame, such as one that loaded a scene.
+inline constexpr float kLongestFrame = 1 / 3.f;  // seconds
 
 struct FrameTime {
   std::int64_t frame = 0;

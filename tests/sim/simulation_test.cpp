@@ -30,17 +30,24 @@ bool TakesOverInBattle(const SimulationPlan& plan) {
   return plan.masterLeavesAt && *plan.masterLeavesAt > countdown;
 }
 
-TEST_P(ScoreMatches, EndWithKillsOnBothSidesOnWhichAllAgree) {
+TEST_P(ScoreMatches, EndWithBothSidesFightingAndKillsOnWhichAllAgree) {
   const Json report = Simulate(GetParam());
   EXPECT_EQ(report["logErrors"], 0);
   EXPECT_NEAR(report["battleSeconds"].get<double>(), 91, 1.5);
   if (!TakesOverInBattle(GetParam())) EXPECT_LT(report["longestStandstill"], kLongestStandstill);
 
+  // Both sides fight, and there are kills to agree on. Which side kills is left to chance: with four of five
+  // players idle, a team's one bot may fall to the other five all match long.
   const Json& witness = report["clients"].back();
   ASSERT_EQ(witness["characters"].size(), 10u);
-  PerTeam<int> kills{};
-  for (const Json& character : witness["characters"]) kills.at(character["team"]) += character["kills"].get<int>();
-  EXPECT_THAT(kills, testing::Each(testing::Gt(0)));
+  PerTeam<double> damage{};
+  int kills = 0;
+  for (const Json& character : witness["characters"]) {
+    damage.at(character["team"]) += character["damage"].get<double>();
+    kills += character["kills"].get<int>();
+  }
+  EXPECT_THAT(damage, testing::Each(testing::Gt(0)));
+  EXPECT_GT(kills, 0);
 
   for (const Json& client : report["clients"]) {
     if (client["left"]) continue;

@@ -19,6 +19,8 @@ constexpr double kMillisecondsPerSecond = 1000;
 constexpr unsigned long long kMaxWaitingBytes = 256 << 10;  // as the desktop's transport allows
 // Milliseconds; a hidden page's timers run at most once a second.
 constexpr double kWatchInterval = 1000;
+constexpr double kEchoInterval = 1000;  // milliseconds
+constexpr double kEchoWeight = 0.25;    // of each new echo's time in the round trip
 
 // An estimate of what a message of `size` bytes costs on the wire: IPv4, TCP with its timestamps, TLS's record, and
 // the frame's head, which a client masks.
@@ -80,6 +82,7 @@ WebSocketTransport::~WebSocketTransport() { Close(DisconnectReason::ShuttingDown
 std::vector<protocol::TransportEvent> WebSocketTransport::Poll(double) {
   GiveUpIfUnpolled();
   polledAt = emscripten_get_now();
+  SendEchoWhenDue();
   const double waited = (polledAt - dialledAt) / kMillisecondsPerSecond;
   if (state == State::Dialling && waited >= protocol::kDialTimeout) {
     Close(DisconnectReason::Requested);
@@ -134,9 +137,26 @@ void WebSocketTransport::Opened() {
   events.push_back({Kind::Connected, kRelay});
 }
 
+void WebSocketTransport::SendEchoWhenDue() {
+  if (state != State::Open || echoSentAt || polledAt < echoDueAt) return;
+  std::uint8_t nothing = 0;
+  emscripten_websocket_send_binary(socket, &nothing, 0);
+  traffic->sent += WireBytes(0, secure, true);
+  echoSentAt = polledAt;
+  echoDueAt = polledAt + kEchoInterval;
+}
+
+void WebSocketTransport::EchoReturned() {
+  if (!echoSentAt) return;
+  const double took = (emscripten_get_now() - *std::exchange(echoSentAt, std::nullopt)) / kMillisecondsPerSecond;
+  roundTrip = echoed ? roundTrip + kEchoWeight * (took - roundTrip) : took;
+  echoed = true;
+}
+
 void WebSocketTransport::Received(const std::uint8_t* data, std::size_t size, bool isText) {
   if (state != State::Open) return;
   traffic->received += WireBytes(size, secure, false);
+  if (!isText && size == 0) return EchoReturned();
   if (isText || size > protocol::kMaxPacketBytes) {
     Log::Info("The relay sent a {} message of {} bytes, which is dropped", isText ? "text" : "binary", size);
     return;

@@ -26,7 +26,9 @@ class WebSocketTransport final : public protocol::Transport {
   // A message leaves as it is sent.
   void Flush() override {}
   void Disconnect(protocol::PeerId peer, protocol::DisconnectReason reason) override;
-  // Half the time that the opening handshake took, which crossed the network twice; the browser measures no more. The
+  // Until the first echo has come back, half the time that the opening handshake took, which crossed the network twice;
+  // then the echoes' times, smoothed. An echo leaves in a frame and is heard after it, as the relay's answers are, and
+  // so its time is what the game waits for an answer: a slow frame's rest is in it, as the link's patience needs. The
   // socket opens after the frame that dialled, whose work would otherwise be counted.
   double RoundTrip(protocol::PeerId peer) const override;
 
@@ -40,6 +42,8 @@ class WebSocketTransport final : public protocol::Transport {
   void CannotOpen();
   void Opened();
   void Received(const std::uint8_t* data, std::size_t size, bool isText);
+  void SendEchoWhenDue();
+  void EchoReturned();
   void Closed(protocol::DisconnectReason reason);
   void Close(protocol::DisconnectReason reason);
   void GiveUpIfUnpolled();
@@ -55,7 +59,11 @@ class WebSocketTransport final : public protocol::Transport {
   // The browser's timers: the one that opens the socket, and the one that calls GiveUpIfUnpolled while it lives.
   long opening = 0;
   long watch = 0;
-  double roundTrip = 0;
+  double roundTrip = 0;  // seconds
+  // Milliseconds.
+  std::optional<double> echoSentAt;  // while one is on its way
+  double echoDueAt = 0;
+  bool echoed = false;  // once one has come back
   std::shared_ptr<protocol::Traffic> traffic;
   std::vector<protocol::TransportEvent> events;
 };

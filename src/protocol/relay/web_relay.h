@@ -8,7 +8,8 @@
 
 // The relay for browsers, which cannot send UDP: WebSocket over TCP, on the port number of the relay's UDP port. Each
 // binary message carries one transport packet, the bytes that a packet carries over UDP; a text message ends the
-// connection.
+// connection. An empty binary message is an echo: the relay answers it with another at once, by which a browser, which
+// hears nothing of the socket's own pings, measures the round trip.
 namespace windup::protocol {
 
 constexpr std::string_view kWebRelayPath = "/relay";

@@ -172,6 +172,21 @@ TEST_F(WebRelayTest, PingsMeasureTheRoundTrip) {
   EXPECT_TRUE(measured());
 }
 
+TEST_F(WebRelayTest, AnEmptyMessageIsEchoedAtOnceAndTheConnectionStaysOpen) {
+  Listen({});
+  RawConnection connection(port, kRelayUpgrade);
+  StepUntil([&] { return connection.Closed() || connection.heard.find("\r\n\r\n") != std::string::npos; });
+  const std::size_t upgrade = connection.heard.size();
+  const std::string echo("\x82\x00", 2);  // a binary frame, whole, of nothing
+  for (int i = 0; i < 2; ++i) {
+    connection.Say(ClientFrame(0x2, ""));
+    StepUntil([&] { return connection.Closed() || connection.heard.size() >= upgrade + (i + 1) * echo.size(); });
+  }
+  EXPECT_FALSE(connection.Closed());
+  EXPECT_EQ(connection.heard.substr(upgrade), echo + echo);
+  EXPECT_EQ(relay->ClientCount(), 1u);
+}
+
 // Sent faster than any peer takes it, more than may wait for one ends its connection.
 TEST_F(WebRelayTest, WhatWaitsForAPeerIsBounded) {
   WebRelayListener listener = ListenForBrowsers({});

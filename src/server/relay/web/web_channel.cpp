@@ -99,7 +99,11 @@ void WebChannel<Stream>::OnRead(beast::error_code error, std::size_t size) {
   partSince.reset();
   const auto* bytes = static_cast<const std::uint8_t*>(incoming.data().data());
   board->CountReceived(incoming.size() + HeaderBytes(incoming.size(), kSecure, true));
-  board->Deliver(peer, protocol::Bytes(bytes, bytes + incoming.size()));
+  if (incoming.size() == 0) {
+    Queue({});  // the echo
+  } else {
+    board->Deliver(peer, protocol::Bytes(bytes, bytes + incoming.size()));
+  }
   incoming.clear();
   Read();
 }
